@@ -62,7 +62,8 @@ def folded(signal, length):
     loop, tail = signal[:length], signal[length:]
     for i, sample in enumerate(tail):
         loop[i] += sample * (1 - i / len(tail))
-    return loop
+    # Too short to hear before the downbeat, but the first start does not click.
+    return swell(loop, 0.002, 0.002)
 
 
 def render_tune(name):
