@@ -1,0 +1,66 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scope.h"
+
+namespace device {
+
+/// A local key-value store: one JSON object in one file. A change reaches the disk within a second.
+/// A value of the wrong type, or outside the range that its reader gives, counts as missing.
+class Store {
+public:
+    /// A file that does not parse is set aside as "<path>.damaged", and the store starts empty.
+    Store(engine::Scope& scope, std::string path);
+    ~Store();
+
+    bool has(const std::string& key) const;
+    std::optional<int> integer(const std::string& key, int lowest, int highest) const;
+    std::optional<double> number(const std::string& key, double lowest, double highest) const;
+    std::optional<bool> flag(const std::string& key) const;
+    std::optional<std::string> text(const std::string& key) const;
+    std::optional<std::vector<int>> integers(const std::string& key, int lowest, int highest) const;
+    /// Any value; null when the key is missing.
+    const nlohmann::json& json(const std::string& key) const;
+
+    void setInteger(const std::string& key, int value);
+    void setNumber(const std::string& key, double value);
+    void setFlag(const std::string& key, bool value);
+    void setText(const std::string& key, const std::string& value);
+    void setIntegers(const std::string& key, const std::vector<int>& value);
+    void setJson(const std::string& key, const nlohmann::json& value);
+
+    /// Empties the store, on the disk too.
+    void clear();
+    /// Writes pending changes now. If the disk refuses, they stay pending.
+    void flush();
+
+private:
+    engine::Scope& scope_;
+    std::string path_;
+    std::unique_ptr<nlohmann::json> data_;
+    bool changed_ = false;
+    engine::Task pendingFlush_;
+};
+
+/// The stores of one app, by name.
+class Stores {
+public:
+    Stores(engine::Stage& stage, std::string folder) : scope_(stage), folder_(std::move(folder)) {}
+
+    /// The same store every time.
+    Store& open(const std::string& name);
+    void flush();
+
+private:
+    engine::Scope scope_;
+    std::string folder_;
+    std::map<std::string, Store> stores_;
+};
+
+}  // namespace device

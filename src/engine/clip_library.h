@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/design.h"
+#include "engine/document.h"
+#include "engine/graphics.h"
+
+namespace engine {
+
+/// The clip documents below an assets folder, read when they are first needed. Faults throw `AssetError`.
+class ClipLibrary {
+public:
+    ClipLibrary(std::string assets, Graphics& graphics);
+
+    Graphics& graphics() const { return graphics_; }
+
+    /// The design of "folder/file#name".
+    std::shared_ptr<const ClipDesign> design(std::string_view name, const Params& params = {});
+    /// The design that a document refers to; `arguments` may be null.
+    std::shared_ptr<const ClipDesign> design(const Value& name, const Value* arguments);
+    bool hasSound(const std::string& name) const;
+    /// The full name of every document.
+    std::vector<std::string> names();
+    /// Lets go of all that was read. Clips that exist keep their designs.
+    void trim();
+
+private:
+    const Value* file(const std::string& name);
+
+    std::string assets_;
+    Graphics& graphics_;
+    std::map<std::string, Value> files_;
+    std::map<std::string, std::shared_ptr<const ClipDesign>> designs_;
+    int nesting_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,163 @@
+#include "engine/input.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/stage.h"
+
+namespace engine {
+namespace {
+
+bool inside(const Crop& crop, Point point) {
+    if (!crop.oval) return crop.rect.contains(point);
+    const Point offset = point - crop.rect.centre();
+    return distance({offset.x / crop.rect.width, offset.y / crop.rect.height}, {}) <= 0.5;
+}
+
+/// Over and out are about things, not about each drawing that a thing is made of.
+Node& thingAround(Node& node) {
+    const bool thing = node.isButton() || node.listens(Pointer::Over) || node.listens(Pointer::Out);
+    return thing || !node.parent() ? node : thingAround(*node.parent());
+}
+
+std::vector<Handle<>> handlesOf(const std::vector<std::shared_ptr<Node>>& nodes) {
+    std::vector<Handle<>> handles;
+    for (const auto& node : nodes) handles.emplace_back(*node);
+    return handles;
+}
+
+bool among(const std::vector<Handle<>>& handles, const Node& node) {
+    return std::ranges::find(handles, &node, &Handle<>::get) != handles.end();
+}
+
+}  // namespace
+
+struct Input::Drag : Job {
+    std::shared_ptr<Node> node;
+    Point grip;
+
+    Point inParent(Point pointer) const { return node->parent() ? node->parent()->fromStage(pointer) : pointer; }
+    void follow(Point pointer) const { node->moveTo(inParent(pointer) + grip); }
+};
+
+Input::Input(Stage& stage) : stage_(stage) {}
+
+void Input::move(Point position) {
+    const auto target = pointAt(position);
+    moveHeldBack_ = std::exchange(movedThisFrame_, true);
+    if (!moveHeldBack_) deliver(Pointer::Move, *target);
+    stage_.settle();
+}
+
+void Input::press(Point position) {
+    const auto target = pointAt(position);
+    down_ = true;
+    pressed_ = handlesOf(target->lineage());
+    showButtonStates();
+    deliver(Pointer::Press, *target);
+    stage_.settle();
+}
+
+void Input::release(Point position) {
+    const auto target = pointAt(position);
+    down_ = false;
+    const auto pressed = std::exchange(pressed_, {});
+    showButtonStates();
+    deliver(Pointer::Release, *target);
+    // The click goes to the innermost node that saw both the press and the release.
+    Node* clicked = target.get();
+    while (clicked && !among(pressed, *clicked)) clicked = clicked->parent();
+    if (clicked && clicked->onStage()) deliver(Pointer::Click, *clicked);
+    stage_.settle();
+}
+
+Node& Input::pick(Point position) const {
+    Node* hit = pickIn(stage_.root(), position);
+    return hit ? *hit : stage_.root();
+}
+
+Node* Input::pickIn(Node& node, Point inParent) const {
+    if (!node.visible() || !node.touchable()) return nullptr;
+    const Matrix matrix = node.matrix();
+    if (!matrix.invertible()) return nullptr;
+    const Point local = matrix.inverted().apply(inParent);
+    if (node.crop() && !inside(*node.crop(), local)) return nullptr;
+    const auto& children = node.children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (Node* hit = pickIn(**child, local)) return hit;
+    }
+    // What is carried by its centre is under the pointer, even if it has a hole there.
+    const bool carried = distance(local, {}) < 1 && &node == dragged();
+    return carried || node.covers(local) ? &node : nullptr;
+}
+
+bool Input::wantsHandCursor() const {
+    return std::ranges::any_of(underPointer_, [](const Handle<>& node) { return node && node->handCursor(); });
+}
+
+Node* Input::dragged() const {
+    const auto drag = drag_.lock();
+    return drag && drag->live() ? drag->node.get() : nullptr;
+}
+
+void Input::stopDrag() {
+    if (const auto drag = drag_.lock()) drag->end();
+}
+
+std::shared_ptr<Job> Input::startDrag(Node& node, bool lockCentre) {
+    stopDrag();
+    const auto drag = std::make_shared<Drag>();
+    drag->node = node.shared_from_this();
+    if (!lockCentre) drag->grip = node.position() - drag->inParent(position_);
+    drag->follow(position_);
+    drag_ = drag;
+    return drag;
+}
+
+void Input::tick() {
+    movedThisFrame_ = std::exchange(moveHeldBack_, false);
+    if (movedThisFrame_) {
+        deliver(Pointer::Move, *pointAt(position_));
+    } else if (seen_ && pickedAtRevision_ != stage_.revision()) {
+        pointAt(position_);
+    }
+}
+
+std::shared_ptr<Node> Input::pointAt(Point position) {
+    position_ = position;
+    seen_ = true;
+    if (dragged()) drag_.lock()->follow(position);
+    auto target = pick(position).shared_from_this();
+    hover(*target);
+    pickedAtRevision_ = stage_.revision();
+    return target;
+}
+
+void Input::hover(Node& target) {
+    const auto left = std::exchange(underPointer_, handlesOf(target.lineage()));
+    for (const Handle<>& node : left) {
+        if (node && !among(underPointer_, *node)) node->setButtonState(Node::ButtonState::Rest);
+    }
+    showButtonStates();
+
+    Node& thing = thingAround(target);
+    if (&thing == hovered_.get()) return;
+    const Handle<> previous = std::exchange(hovered_, Handle<>(thing));
+    if (previous) deliver(Pointer::Out, *previous);
+    deliver(Pointer::Over, thing);
+}
+
+void Input::showButtonStates() {
+    for (const Handle<>& node : underPointer_) {
+        if (node) node->setButtonState(among(pressed_, *node) ? Node::ButtonState::Pressed : Node::ButtonState::Hovered);
+    }
+}
+
+void Input::deliver(Pointer type, Node& target) {
+    PointerEvent event(position_, target);
+    for (const auto& node : target.lineage()) {
+        if (node->hooks_) node->hooks_->of(type).emit(event);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+
+#include "engine/geometry.h"
+#include "engine/signal.h"
+
+namespace engine {
+
+class Node;
+
+enum class Pointer { Press, Release, Click, Move, Over, Out };
+inline constexpr std::size_t pointerEventCount = 6;
+
+/// Goes to the topmost thing under the pointer and then to each of its ancestors, up to the stage's root.
+struct PointerEvent : Stoppable {
+    PointerEvent(Point position, Node& target) : position(position), target(target) {}
+
+    Point position;  ///< On the stage.
+    Node& target;    ///< The innermost node that was hit.
+};
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/node.h"
+#include "render/raster_cache.h"
+#include "render/studio.h"
+
+namespace render {
+
+/// A shape that cuts what is drawn and that a rectangle of pixels cannot stand for.
+struct Cut {
+    enum class Kind { InsideRect, InsideOval, OutsideOval };
+
+    Kind kind;
+    engine::Rect rect;
+    engine::Matrix toPixels;
+    std::shared_ptr<const Cut> outer;
+    std::uint64_t key = 0;
+};
+
+/// One raster, or one plain box, at its place in the picture.
+struct Item {
+    std::uint64_t id = 0;
+    RasterCache::Shared raster;
+    /// In the coordinates that `toPixels` starts from.
+    engine::Rect rect;
+    engine::Matrix toPixels;
+    double alpha = 1;
+    engine::Color color;
+    double radius = 0;
+    /// The whole pixels that it may touch.
+    engine::Rect bounds;
+    std::shared_ptr<const Cut> cut;
+
+    /// Whether its pixels go one to one onto the picture's.
+    bool aligned() const { return toPixels.a == 1 && toPixels.d == 1 && toPixels.upright(); }
+    bool hidesAllBeneath() const { return raster && raster->opaque && aligned() && alpha >= 1 && !cut; }
+    bool looksLike(const Item& other) const;
+};
+
+using DisplayList = std::vector<Item>;
+
+/// The rectangles in which two pictures differ. They do not overlap.
+std::vector<engine::Rect> damageBetween(const DisplayList& before, const DisplayList& after);
+
+/// Turns a display tree into a list of items, bottom first, choosing a raster for each leaf.
+class Flattener {
+public:
+    Flattener(const Studio& studio, RasterCache& cache) : studio_(studio), cache_(cache) {}
+
+    /// With `sharp`, even things in motion get a raster of their exact shape.
+    DisplayList flatten(const engine::Node& root, const engine::Matrix& toPixels, const engine::Rect& pixels, bool sharp);
+    /// Whether the last list stretched a raster that will be made exact once its node has come to rest.
+    bool provisional() const { return provisional_; }
+
+private:
+    struct Context {
+        engine::Matrix toPixels;
+        engine::Rect limit;
+        double alpha = 1;
+        std::optional<engine::Color> color;
+        std::shared_ptr<const Cut> cut;
+    };
+
+    /// What is remembered of a leaf from one list to the next.
+    struct History {
+        engine::Matrix shape;
+        double restsFrom = 0;
+        std::uint64_t lastList = 0;
+        unsigned textRevision = 0;
+        engine::Rect textBounds;
+        std::uint64_t textKey = 0;
+    };
+
+    void visit(const engine::Node& node, Context context);
+    void narrow(Context& context, Cut::Kind kind, const engine::Rect& rect) const;
+    void applyTransition(const engine::Node& node, Context& context) const;
+    void addLeaf(const engine::Node& node, const Context& context);
+    void addHalos(std::size_t first, const Context& context);
+    Subject subjectOf(const engine::Node& node, const Context& context, History& history) const;
+    RasterCache::Shared rasterFor(const Subject& subject, const engine::Matrix& shape, const History& history);
+
+    const Studio& studio_;
+    RasterCache& cache_;
+    std::unordered_map<std::uint64_t, History> histories_;
+    DisplayList list_;
+    std::uint64_t lists_ = 0;
+    engine::Point resolution_;
+    double now_ = 0;
+    bool sharp_ = false;
+    bool provisional_ = false;
+};
+
+}  // namespace render

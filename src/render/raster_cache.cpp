@@ -1,0 +1,122 @@
+#include "render/raster_cache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace render {
+namespace {
+
+using engine::Matrix;
+using engine::Rect;
+
+constexpr double longestSide = 8192;
+
+std::size_t bytesOf(const Raster& raster) {
+    return static_cast<std::size_t>(raster.box.width * raster.box.height) * 4;
+}
+
+bool sameShape(const Matrix& one, const Matrix& other) {
+    return std::max({std::abs(one.a - other.a), std::abs(one.b - other.b), std::abs(one.c - other.c), std::abs(one.d - other.d)}) < 1e-4;
+}
+
+Rect wholePixels(const Rect& rect) {
+    constexpr double slack = 0.01;
+    const double left = std::floor(rect.x + slack);
+    const double top = std::floor(rect.y + slack);
+    return {left, top, std::clamp(std::ceil(rect.right() - slack) - left, 1.0, longestSide), std::clamp(std::ceil(rect.bottom() - slack) - top, 1.0, longestSide)};
+}
+
+bool isOpaque(cairo_surface_t* surface) {
+    cairo_surface_flush(surface);
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
+    const int count = cairo_image_surface_get_width(surface) * cairo_image_surface_get_height(surface);
+    return std::all_of(pixels, pixels + count, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
+}
+
+/// The next step up on a ladder of scales: halves below 1, and finer steps above, where pixels are dear.
+double rung(double scale) {
+    const double power = std::log2(scale) - 0.12;
+    return std::exp2(power <= 0 ? std::max(-2.0, std::ceil(power)) : std::ceil(power * 2) / 2);
+}
+
+}  // namespace
+
+std::uint64_t mixed(std::uint64_t key, std::uint64_t value) {
+    const std::uint64_t product = (key ^ value) * 0x9e3779b97f4a7c15 + key;
+    return product ^ (product >> 29);
+}
+
+template <class Fits>
+RasterCache::Shared RasterCache::find(std::uint64_t key, Fits fits) {
+    const auto entry = rasters_.find(key);
+    if (entry == rasters_.end()) return nullptr;
+    const auto found = std::ranges::find_if(entry->second, fits, [](const auto& raster) { return raster->shape; });
+    if (found == entry->second.end()) return nullptr;
+    (*found)->lastUse = frame_;
+    return *found;
+}
+
+RasterCache::Shared RasterCache::findExact(const Subject& subject, const Matrix& shape) {
+    return find(subject.key, [&](const Matrix& held) { return sameShape(held, shape); });
+}
+
+RasterCache::Shared RasterCache::exact(const Subject& subject, const Matrix& shape) {
+    if (Shared known = findExact(subject, shape)) return known;
+    const Rect box = wholePixels(shape.apply(subject.bounds));
+    auto raster = std::make_shared<Raster>(Raster{.serial = ++made_, .surface = makeSurface(static_cast<int>(box.width), static_cast<int>(box.height)), .shape = shape, .box = box, .lastUse = frame_});
+    const Canvas canvas(cairo_create(raster->surface.get()));
+    cairo_translate(canvas.get(), -box.x, -box.y);
+    transform(canvas.get(), shape);
+    subject.paint(canvas.get());
+    raster->opaque = isOpaque(raster->surface.get());
+    bytes_ += bytesOf(*raster);
+    return rasters_[subject.key].emplace_back(std::move(raster));
+}
+
+RasterCache::Shared RasterCache::stretchable(const Subject& subject, const Matrix& shape, engine::Point resolution) {
+    const double needed = std::max(shape.scaleX() / resolution.x, shape.scaleY() / resolution.y);
+    const auto serves = [&](const Matrix& held) {
+        const double across = held.a / resolution.x;
+        const bool even = std::abs(across - held.d / resolution.y) < 0.01;
+        return held.upright() && even && across >= needed * 0.85 && across <= needed * 2;
+    };
+    if (Shared known = find(subject.key, serves)) return known;
+    return exact(subject, {.a = rung(needed) * resolution.x, .d = rung(needed) * resolution.y});
+}
+
+RasterCache::Shared RasterCache::halo(const Raster& raster, double radius) {
+    const Rect box = raster.box.grown(std::ceil(radius));
+    const auto spread = [&](cairo_t* canvas) {
+        constexpr int copies = 12;
+        for (const auto& [share, alpha] : {std::pair{1.0, 0.3}, {0.6, 1.0}}) {
+            cairo_set_source_rgba(canvas, 1, 1, 1, alpha);
+            for (int i = 0; i < copies; ++i) {
+                const double angle = 2 * std::numbers::pi * i / copies;
+                cairo_mask_surface(canvas, raster.surface.get(), raster.box.x + std::round(radius * share * std::cos(angle)), raster.box.y + std::round(radius * share * std::sin(angle)));
+            }
+        }
+    };
+    return exact({mixed(0x910f, raster.serial), box, spread}, {});
+}
+
+void RasterCache::trim(std::size_t budget) {
+    if (bytes_ > budget) {
+        std::vector<std::pair<std::uint64_t, std::size_t>> uses;
+        for (const auto& [key, rasters] : rasters_) {
+            for (const auto& raster : rasters) uses.emplace_back(raster->lastUse, bytesOf(*raster));
+        }
+        std::ranges::sort(uses);
+        std::uint64_t lastStale = 0;
+        for (const auto& [use, bytes] : uses) {
+            if (use == frame_ || (bytes_ <= budget && use != lastStale)) break;
+            lastStale = use;
+            bytes_ -= bytes;
+        }
+        for (auto& [key, rasters] : rasters_) std::erase_if(rasters, [&](const auto& raster) { return raster->lastUse <= lastStale; });
+        std::erase_if(rasters_, [](const auto& entry) { return entry.second.empty(); });
+    }
+    ++frame_;
+}
+
+}  // namespace render

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "render/cairo.h"
+
+namespace render {
+
+/// Something that can be rasterised. Equal keys give equal pictures.
+struct Subject {
+    std::uint64_t key = 0;
+    engine::Rect bounds;
+    std::function<void(cairo_t*)> paint;
+};
+
+/// A subject's pixels under one scale and rotation.
+struct Raster {
+    std::uint64_t serial = 0;
+    Surface surface;
+    engine::Matrix shape;
+    /// Where the pixels lie around the subject's origin.
+    engine::Rect box;
+    bool opaque = false;
+    std::uint64_t lastUse = 0;
+};
+
+/// Rasters by subject. Those used least recently are dropped when they exceed the budget.
+class RasterCache {
+public:
+    using Shared = std::shared_ptr<const Raster>;
+
+    /// `shape` has no translation. Null when there is no such raster yet.
+    Shared findExact(const Subject& subject, const engine::Matrix& shape);
+    Shared exact(const Subject& subject, const engine::Matrix& shape);
+    /// An upright raster that can be stretched to `shape` without showing it, so that a growing or turning
+    /// thing needs no new raster for each frame. `resolution` is the output's own scale.
+    Shared stretchable(const Subject& subject, const engine::Matrix& shape, engine::Point resolution);
+    /// A raster's silhouette in white, spread by `radius` pixels.
+    Shared halo(const Raster& raster, double radius);
+
+    /// Ends a frame. Rasters that it used are kept, whatever the budget.
+    void trim(std::size_t budget);
+
+private:
+    template <class Fits>
+    Shared find(std::uint64_t key, Fits fits);
+
+    std::unordered_map<std::uint64_t, std::vector<std::shared_ptr<Raster>>> rasters_;
+    std::size_t bytes_ = 0;
+    std::uint64_t made_ = 0;
+    std::uint64_t frame_ = 1;
+};
+
+/// Folds a value into a key.
+std::uint64_t mixed(std::uint64_t key, std::uint64_t value);
+
+}  // namespace render

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/node.h"
+#include "render/display_list.h"
+
+namespace render {
+
+/// Composes a display tree into one image, redrawing only what has changed since the last time.
+class Renderer {
+public:
+    enum class Quality {
+        Fast,  ///< Stretches rasters while their nodes grow or turn.
+        Sharp,
+    };
+
+    /// Draws into an image of its own.
+    Renderer(const Studio& studio, int width, int height);
+
+    /// Draws into 32-bit RGB pixels that the caller keeps, from scratch.
+    void retarget(unsigned char* pixels, int width, int height, int stride);
+    /// Stretches the part `view` of the tree over the image, and gives the rectangles of pixels that changed.
+    std::vector<engine::Rect> draw(const engine::Node& root, Quality quality = Quality::Fast, const engine::Rect& view = engine::stageArea);
+
+    cairo_surface_t* image() const { return image_.get(); }
+    engine::Color pixel(int x, int y) const;
+    bool writePng(const std::string& path) const;
+
+private:
+    engine::Rect area() const;
+    void repaint(const engine::Rect& rect) const;
+
+    Surface image_;
+    RasterCache cache_;
+    Flattener flattener_;
+    DisplayList shown_;
+    /// The stage's revision when it was last drawn; 0 while the image holds nothing.
+    std::uint64_t revision_ = 0;
+};
+
+}  // namespace render

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace render {
+
+/// The SVG sheets below assets/art, cut up by id so that each drawing can be rendered on its own.
+class Sheets {
+public:
+    explicit Sheets(std::string folder) : folder_(std::move(folder)) {}
+
+    bool has(std::string_view drawing);
+    /// The definitions of a drawing and of all that it refers to. Throws `AssetError` on a broken reference.
+    std::string definitions(std::string_view drawing);
+    /// The id that a drawing has in those definitions.
+    static std::string idOf(std::string_view drawing);
+    /// The full names of a sheet's outermost drawings, in their order.
+    std::vector<std::string> drawingsOf(const std::string& sheet);
+
+    struct Reference {
+        std::string target;
+        long line = 0;
+    };
+    struct Element {
+        std::string markup;
+        std::vector<Reference> references;
+    };
+    struct Sheet {
+        std::map<std::string, Element, std::less<>> elements;
+        std::vector<std::string> outermost;
+    };
+
+private:
+    const Sheet& sheet(const std::string& name);
+    const Element* find(std::string_view drawing);
+
+    std::string folder_;
+    std::map<std::string, Sheet> sheets_;
+};
+
+}  // namespace render

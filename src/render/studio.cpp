@@ -1,0 +1,67 @@
+#include "render/studio.h"
+
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
+namespace render {
+namespace {
+
+constexpr int largestPictureSide = 2048;
+
+const char* pictureType(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG\r\n\x1a\n")) return "png";
+    return bytes.starts_with("\xff\xd8\xff") ? "jpeg" : nullptr;
+}
+
+/// A size of zero makes the loader give up before it allocates anything.
+void refuseHugePicture(GdkPixbufLoader* loader, int width, int height, gpointer) {
+    if (width > largestPictureSide || height > largestPictureSide) gdk_pixbuf_loader_set_size(loader, 0, 0);
+}
+
+engine::Image imageOf(const GdkPixbuf* pixbuf) {
+    engine::Image image{gdk_pixbuf_get_width(pixbuf), gdk_pixbuf_get_height(pixbuf), {}};
+    const int channels = gdk_pixbuf_get_n_channels(pixbuf);
+    for (std::ptrdiff_t y = 0; y < image.height; ++y) {
+        const guint8* pixel = gdk_pixbuf_read_pixels(pixbuf) + y * gdk_pixbuf_get_rowstride(pixbuf);
+        for (int x = 0; x < image.width; ++x, pixel += channels) {
+            const std::uint32_t alpha = channels == 4 ? pixel[3] : 255;
+            image.pixels.push_back(alpha << 24 | pixel[0] * alpha / 255 << 16 | pixel[1] * alpha / 255 << 8 | pixel[2] * alpha / 255);
+        }
+    }
+    return image;
+}
+
+}  // namespace
+
+const engine::Artwork* Studio::artwork(std::string_view name) {
+    if (const auto known = artworks_.find(name); known != artworks_.end()) return &known->second;
+    if (!sheets_.has(name)) return nullptr;
+    return &artworks_.try_emplace(std::string(name), sheets_, std::string(name)).first->second;
+}
+
+std::shared_ptr<const engine::Image> Studio::decodePicture(std::string_view bytes) {
+    const char* type = pictureType(bytes);
+    const engine::Owned<GdkPixbufLoader, g_object_unref> loader(type ? gdk_pixbuf_loader_new_with_type(type, nullptr) : nullptr);
+    if (!loader) return nullptr;
+    g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(refuseHugePicture), nullptr);
+    const bool written = gdk_pixbuf_loader_write(loader.get(), reinterpret_cast<const guchar*>(bytes.data()), bytes.size(), nullptr);
+    const bool closed = gdk_pixbuf_loader_close(loader.get(), nullptr);
+    const GdkPixbuf* pixbuf = written && closed ? gdk_pixbuf_loader_get_pixbuf(loader.get()) : nullptr;
+    return pixbuf ? std::make_shared<const engine::Image>(imageOf(pixbuf)) : nullptr;
+}
+
+std::string Studio::encodePng(const engine::Image& image) {
+    const auto append = [](void* bytes, const unsigned char* data, unsigned length) {
+        static_cast<std::string*>(bytes)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    std::string bytes;
+    cairo_surface_write_to_png_stream(surfaceOf(image).get(), append, &bytes);
+    return bytes;
+}
+
+Surface surfaceOf(const engine::Image& image) {
+    auto* pixels = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(image.pixels.data()));
+    return Surface(cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, image.width, image.height, image.width * 4));
+}
+
+}  // namespace render

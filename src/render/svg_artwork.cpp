@@ -1,0 +1,81 @@
+#include "render/svg_artwork.h"
+
+#include <fmt/core.h>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/document.h"
+
+namespace render {
+namespace {
+
+using Svg = engine::Owned<RsvgHandle, g_object_unref>;
+
+/// The document's viewport reaches this far from the origin each way, so that it cuts nothing off.
+constexpr double reach = 4096;
+constexpr RsvgRectangle viewport{-reach, -reach, 2 * reach, 2 * reach};
+constexpr engine::Color defaultColor{0xff8fb1};
+
+Svg parse(const std::string& document, const std::string& name) {
+    Svg svg(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), nullptr));
+    if (!svg) throw engine::AssetError("art/" + name + ": cannot be read as SVG");
+    return svg;
+}
+
+}  // namespace
+
+SvgArtwork::SvgArtwork(Sheets& sheets, std::string name)
+    : sheets_(sheets), name_(std::move(name)), takesColor_(sheets.definitions(name_).find("currentColor") != std::string::npos) {}
+
+engine::Rect SvgArtwork::bounds() const {
+    if (!bounds_) {
+        RsvgRectangle ink{};
+        RsvgRectangle logical{};
+        rsvg_handle_get_geometry_for_layer(parse(document({}, ""), name_).get(), "#drawing", &viewport, &ink, &logical, nullptr);
+        bounds_ = {ink.x, ink.y, ink.width, ink.height};
+    }
+    return *bounds_;
+}
+
+bool SvgArtwork::hasInkAt(engine::Point point) const {
+    const engine::Rect box = bounds();
+    if (!box.contains(point)) return false;
+    if (!ink_) ink_ = mapInk();
+    const auto column = static_cast<std::size_t>((point.x - box.x) * ink_->scale);
+    const auto row = static_cast<std::size_t>((point.y - box.y) * ink_->scale);
+    return ink_->cells[row * ink_->width + column];
+}
+
+void SvgArtwork::paint(cairo_t* canvas, std::optional<engine::Color> color, const std::string& fills) const {
+    rsvg_handle_render_document(parse(document(color, fills), name_).get(), canvas, &viewport, nullptr);
+}
+
+std::string SvgArtwork::document(std::optional<engine::Color> color, const std::string& fills) const {
+    return fmt::format(
+        "<svg xmlns='http://www.w3.org/2000/svg' viewBox='{0} {0} {1} {1}'><style>{2}</style><defs>{3}</defs>"
+        "<use id='drawing' href='#{4}' color='#{5:06x}'/></svg>",
+        -reach, 2 * reach, fills, sheets_.definitions(name_), Sheets::idOf(name_), color.value_or(defaultColor).rgb);
+}
+
+SvgArtwork::InkMap SvgArtwork::mapInk() const {
+    constexpr double finestScale = 0.2;
+    constexpr double mostCells = 96;
+    const engine::Rect box = bounds();
+    InkMap map{.scale = std::min(finestScale, mostCells / std::max(box.width, box.height))};
+    map.width = static_cast<int>(box.width * map.scale) + 1;
+    const int height = static_cast<int>(box.height * map.scale) + 1;
+
+    const Surface surface = makeSurface(map.width, height);
+    const Canvas canvas(cairo_create(surface.get()));
+    cairo_scale(canvas.get(), map.scale, map.scale);
+    cairo_translate(canvas.get(), -box.x, -box.y);
+    paint(canvas.get(), {}, "");
+    cairo_surface_flush(surface.get());
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface.get()));
+    for (int i = 0; i < map.width * height; ++i) map.cells.push_back(pixels[i] != 0);
+    return map;
+}
+
+}  // namespace render

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/graphics.h"
+#include "render/cairo.h"
+#include "render/sheets.h"
+
+namespace render {
+
+/// A drawing of a sheet. It is measured when first asked, and keeps no parsed SVG between uses.
+class SvgArtwork final : public engine::Artwork {
+public:
+    SvgArtwork(Sheets& sheets, std::string name);
+
+    engine::Rect bounds() const override;
+    bool hasInkAt(engine::Point point) const override;
+    /// Whether the colour that a clip gives makes any difference.
+    bool takesColor() const { return takesColor_; }
+    /// Paints it in its own coordinates.
+    void paint(cairo_t* canvas, std::optional<engine::Color> color, const std::string& fills) const;
+
+private:
+    /// A coarse map of where there is ink, which makes thin things a little easier to touch.
+    struct InkMap {
+        double scale = 1;
+        int width = 0;
+        std::vector<bool> cells;
+    };
+
+    std::string document(std::optional<engine::Color> color, const std::string& fills) const;
+    InkMap mapInk() const;
+
+    Sheets& sheets_;
+    std::string name_;
+    bool takesColor_;
+    mutable std::optional<engine::Rect> bounds_;
+    mutable std::optional<InkMap> ink_;
+};
+
+}  // namespace render

@@ -1,0 +1,136 @@
+#include "render/typesetter.h"
+
+#include <pango/pangocairo.h>
+
+namespace render {
+namespace {
+
+using engine::Align;
+using engine::Owned;
+using Attributes = Owned<PangoAttrList, pango_attr_list_unref>;
+
+constexpr const char* families = "Quicksand,Comfortaa,Noto Sans";
+
+double fromPango(int units) {
+    return pango_units_to_double(units);
+}
+
+double outlineWidth(const engine::TextStyle& style) {
+    if (!style.outline) return 0;
+    return style.outlineWidth > 0 ? style.outlineWidth : style.size / 5;
+}
+
+Attributes attributesOf(const engine::TextField& field) {
+    Attributes list(pango_attr_list_new());
+    if (const std::string& language = field.style().language; !language.empty()) {
+        pango_attr_list_insert(list.get(), pango_attr_language_new(pango_language_from_string(language.c_str())));
+    }
+    for (const engine::TextSpan& span : field.spans()) {
+        const auto add = [&](PangoAttribute* attribute) {
+            attribute->start_index = static_cast<guint>(span.begin);
+            attribute->end_index = static_cast<guint>(span.end);
+            pango_attr_list_insert(list.get(), attribute);
+        };
+        if (span.bold) add(pango_attr_weight_new(PANGO_WEIGHT_BOLD));
+        if (span.italic) add(pango_attr_style_new(PANGO_STYLE_ITALIC));
+        if (span.underline) add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+        if (span.scale != 1) add(pango_attr_scale_new(span.scale));
+        if (const auto color = span.color) add(pango_attr_foreground_new(color->red() * 257, color->green() * 257, color->blue() * 257));
+    }
+    return list;
+}
+
+}  // namespace
+
+struct Typesetter::Fonts {
+    Owned<PangoContext, g_object_unref> context{pango_font_map_create_context(pango_cairo_font_map_get_default())};
+};
+
+/// A laid-out text, and where its layout's corner lies in the field.
+struct Typesetter::Setting {
+    Owned<PangoLayout, g_object_unref> layout;
+    engine::Point corner;
+    PangoRectangle ink{};
+    PangoRectangle logical{};
+};
+
+Typesetter::Typesetter() : fonts_(std::make_unique<Fonts>()) {
+    const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(fonts_->context.get(), options.get());
+    pango_context_set_round_glyph_positions(fonts_->context.get(), FALSE);
+}
+
+Typesetter::~Typesetter() = default;
+
+engine::Size Typesetter::measure(const engine::TextField& field) const {
+    const Setting setting = set(field);
+    return {fromPango(setting.logical.width), fromPango(setting.logical.height)};
+}
+
+int Typesetter::indexAt(const engine::TextField& field, engine::Point local) const {
+    const Setting setting = set(field);
+    const engine::Point point = local - setting.corner;
+    int index = 0;
+    const bool inside = pango_layout_xy_to_index(setting.layout.get(), pango_units_from_double(point.x), pango_units_from_double(point.y), &index, nullptr);
+    return inside ? index : -1;
+}
+
+engine::Rect Typesetter::inkBounds(const engine::TextField& field) const {
+    const auto [layout, corner, ink, logical] = set(field);
+    const engine::Rect box{corner.x + fromPango(ink.x), corner.y + fromPango(ink.y), fromPango(ink.width), fromPango(ink.height)};
+    return box.grown(outlineWidth(field.style()) / 2 + 1);
+}
+
+void Typesetter::paint(cairo_t* canvas, const engine::TextField& field) const {
+    const Setting setting = set(field);
+    const engine::TextStyle& style = field.style();
+    cairo_translate(canvas, setting.corner.x, setting.corner.y);
+    if (style.outline) {
+        pango_cairo_layout_path(canvas, setting.layout.get());
+        setColor(canvas, *style.outline);
+        cairo_set_line_width(canvas, outlineWidth(style));
+        cairo_set_line_join(canvas, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(canvas);
+    }
+    setColor(canvas, style.color);
+    // As a path, glyphs keep their exact places; only the glyph renderer knows the colours of spans.
+    if (field.spans().empty()) {
+        pango_cairo_layout_path(canvas, setting.layout.get());
+        cairo_fill(canvas);
+    } else {
+        pango_cairo_show_layout(canvas, setting.layout.get());
+    }
+}
+
+Typesetter::Setting Typesetter::set(const engine::TextField& field) const {
+    const engine::TextStyle& style = field.style();
+    const engine::Rect& box = field.box();
+    Setting setting{.layout{pango_layout_new(fonts_->context.get())}};
+    PangoLayout* layout = setting.layout.get();
+
+    const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
+    pango_font_description_set_family_static(font.get(), families);
+    pango_font_description_set_weight(font.get(), style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM);
+    pango_font_description_set_absolute_size(font.get(), std::max(1.0, style.size) * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font.get());
+    const Owned<gchar, g_free> text(g_utf8_make_valid(field.text().data(), static_cast<gssize>(field.text().size())));
+    pango_layout_set_text(layout, text.get(), -1);
+    pango_layout_set_attributes(layout, attributesOf(field).get());
+    pango_layout_set_alignment(layout, style.align == Align::Left ? PANGO_ALIGN_LEFT : style.align == Align::Right ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_CENTER);
+    if (style.wrap) {
+        pango_layout_set_width(layout, pango_units_from_double(box.width));
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    }
+    pango_layout_get_extents(layout, &setting.ink, &setting.logical);
+
+    const double share = style.align == Align::Left ? 0 : style.align == Align::Right ? 1 : 0.5;
+    const double spareWidth = box.width - fromPango(setting.logical.width);
+    const double spareHeight = box.height - fromPango(setting.logical.height);
+    setting.corner = {box.x + (style.wrap ? 0 : spareWidth * share - fromPango(setting.logical.x)), box.y + (style.middle ? spareHeight / 2 : 0)};
+    return setting;
+}
+
+}  // namespace render

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/text_field.h"
+#include "render/cairo.h"
+
+namespace render {
+
+/// Shapes, measures and draws the text of fields. Metrics are unhinted, so they hold at every resolution.
+class Typesetter {
+public:
+    Typesetter();
+    ~Typesetter();
+
+    engine::Size measure(const engine::TextField& field) const;
+    int indexAt(const engine::TextField& field, engine::Point local) const;
+    /// What `paint` covers, outline included, in the field's coordinates.
+    engine::Rect inkBounds(const engine::TextField& field) const;
+    void paint(cairo_t* canvas, const engine::TextField& field) const;
+
+private:
+    struct Fonts;
+    struct Setting;
+
+    Setting set(const engine::TextField& field) const;
+
+    std::unique_ptr<Fonts> fonts_;
+};
+
+}  // namespace render
