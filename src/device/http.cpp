@@ -18,7 +18,8 @@ std::string encoded(const std::string& text) {
 
 std::string formOf(const HttpRequest& request) {
     std::string form;
-    for (const auto& [name, value] : request.fields) form += (form.empty() ? "" : "&") + encoded(name) + '=' + encoded(value);
+    for (const auto& [name, value] : request.fields)
+        form += (form.empty() ? "" : "&") + encoded(name) + '=' + encoded(value);
     return form;
 }
 
@@ -84,7 +85,8 @@ Http::Http(engine::Stage& stage) : scope_(stage) {}
 
 Http::~Http() = default;
 
-engine::Task Http::send(engine::Scope& scope, const HttpRequest& request, std::function<void(const HttpResponse&)> done) {
+engine::Task Http::send(engine::Scope& scope, const HttpRequest& request,
+                        std::function<void(const HttpResponse&)> done) {
     if (!client_) {
         client_ = std::make_shared<Client>();
         curl_multi_setopt(client_->multi.get(), CURLMOPT_MAX_HOST_CONNECTIONS, 4L);
@@ -115,8 +117,10 @@ void Http::poll() {
     int count = 0;
     curl_multi_perform(client_->multi.get(), &count);
     while (const CURLMsg* message = curl_multi_info_read(client_->multi.get(), &count)) {
-        const auto transfer = std::ranges::find(client_->inFlight, message->easy_handle, [](Transfer* one) { return one->easy.get(); });
-        if (message->msg == CURLMSG_DONE && transfer != client_->inFlight.end()) (*transfer)->finish(message->data.result);
+        const auto transfer =
+            std::ranges::find(client_->inFlight, message->easy_handle, [](Transfer* one) { return one->easy.get(); });
+        if (message->msg == CURLMSG_DONE && transfer != client_->inFlight.end())
+            (*transfer)->finish(message->data.result);
     }
 }
 

@@ -21,7 +21,8 @@ Value::Bindings bind(const Value& document, const Value* arguments) {
         arguments->expectMap();
         for (std::size_t i = 0; i < arguments->keys.size(); ++i) {
             const Value& key = arguments->keys[i];
-            if (std::ranges::count(declared.keys, key.text, &Value::text) == 0) key.fail("no parameter \"" + key.text + "\"");
+            if (std::ranges::count(declared.keys, key.text, &Value::text) == 0)
+                key.fail("no parameter \"" + key.text + "\"");
             bindings[key.text] = arguments->items[i];
         }
     }
@@ -53,7 +54,8 @@ std::shared_ptr<const ClipDesign> ClipLibrary::design(std::string_view name, con
     Value arguments{.kind = Value::Kind::Map, .file = file};
     for (const auto& [key, value] : params) {
         arguments.keys.push_back(text(key));
-        arguments.items.push_back(value.starts_with('[') || value.starts_with('{') ? Value::parse(value, *file) : text(value));
+        arguments.items.push_back(value.starts_with('[') || value.starts_with('{') ? Value::parse(value, *file)
+                                                                                   : text(value));
     }
     return design(text(name), params.empty() ? nullptr : &arguments);
 }
@@ -72,7 +74,8 @@ std::shared_ptr<const ClipDesign> ClipLibrary::design(const Value& name, const V
     if (nesting_ > deepestNesting) name.fail("the clip \"" + full + "\" contains itself");
 
     const Value::Bindings bindings = bind(*document, arguments);
-    auto design = bindings.empty() ? readDesign(*this, full, *document) : readDesign(*this, full, document->expanded(bindings));
+    auto design =
+        bindings.empty() ? readDesign(*this, full, *document) : readDesign(*this, full, document->expanded(bindings));
     return designs_[key] = std::move(design);
 }
 

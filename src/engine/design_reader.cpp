@@ -10,9 +10,9 @@ namespace {
 
 using Pose = std::vector<std::pair<Property, double>>;
 
-const std::initializer_list<std::string_view> commonKeys = {
-    "name", "at",      "x",     "y",      "scale", "rotate",    "alpha", "color", "frames",
-    "keys", "visible", "touch", "button", "crop",  "crop_oval", "each",  "step"};
+const std::initializer_list<std::string_view> commonKeys = {"name",   "at",    "x",         "y",    "scale",   "rotate",
+                                                            "alpha",  "color", "frames",    "keys", "visible", "touch",
+                                                            "button", "crop",  "crop_oval", "each", "step"};
 
 template <class T>
 T choose(const Value& value, std::initializer_list<std::pair<std::string_view, T>> choices) {
@@ -31,7 +31,10 @@ Pose readPose(const Value& map) {
     if (const Value* scale = map.find("scale")) {
         pair(Property::ScaleX, Property::ScaleY, scale->isList() ? scale->asPoint() : Point{1, 1} * scale->asNumber());
     }
-    for (const auto& [key, property] : {std::pair{"x", Property::X}, {"y", Property::Y}, {"rotate", Property::Rotation}, {"alpha", Property::Alpha}}) {
+    for (const auto& [key, property] : {std::pair{"x", Property::X},
+                                        {"y", Property::Y},
+                                        {"rotate", Property::Rotation},
+                                        {"alpha", Property::Alpha}}) {
         if (const Value* value = map.find(key)) pose.emplace_back(property, value->asNumber());
     }
     return pose;
@@ -40,8 +43,13 @@ Pose readPose(const Value& map) {
 Ease readEase(const Value& key) {
     const Value* ease = key.find("ease");
     if (!ease) return Ease::Linear;
-    return choose<Ease>(*ease, {{"linear", Ease::Linear}, {"in", Ease::QuadIn}, {"out", Ease::QuadOut}, {"in_out", Ease::QuadInOut},
-                                {"back", Ease::BackOut}, {"elastic", Ease::ElasticOut}, {"hold", Ease::Hold}});
+    return choose<Ease>(*ease, {{"linear", Ease::Linear},
+                                {"in", Ease::QuadIn},
+                                {"out", Ease::QuadOut},
+                                {"in_out", Ease::QuadInOut},
+                                {"back", Ease::BackOut},
+                                {"elastic", Ease::ElasticOut},
+                                {"hold", Ease::Hold}});
 }
 
 void readKeys(const Value& keys, ChildDesign& child) {
@@ -96,9 +104,11 @@ std::shared_ptr<const TextDesign> readText(const Value& map) {
     if (const Value* value = map.find("outline")) style.outline = value->asColor();
     if (const Value* value = map.find("outline_width")) style.outlineWidth = value->asNumber();
     if (const Value* value = map.find("wrap")) style.wrap = value->asFlag();
-    if (const Value* value = map.find("valign")) style.middle = choose<bool>(*value, {{"top", false}, {"middle", true}});
+    if (const Value* value = map.find("valign"))
+        style.middle = choose<bool>(*value, {{"top", false}, {"middle", true}});
     if (const Value* value = map.find("align")) {
-        style.align = choose<Align>(*value, {{"left", Align::Left}, {"center", Align::Centre}, {"right", Align::Right}});
+        style.align =
+            choose<Align>(*value, {{"left", Align::Left}, {"center", Align::Centre}, {"right", Align::Right}});
     }
     return text;
 }
@@ -259,7 +269,8 @@ private:
             child.rect = box->asRect();
             if (const Value* radius = map.find("radius")) child.radius = radius->asNumber();
         } else if (const Value* text = map.find("text")) {
-            map.expectKeys(commonKeys, {"text", "value", "key", "lines", "case", "size", "bold", "outline", "outline_width", "align", "valign", "wrap"});
+            map.expectKeys(commonKeys, {"text", "value", "key", "lines", "case", "size", "bold", "outline",
+                                        "outline_width", "align", "valign", "wrap"});
             child.kind = Node::Kind::Text;
             child.rect = text->asRect();
             child.text = readText(map);
@@ -279,7 +290,8 @@ private:
 
     static void readPlayback(const Value& map, ChildDesign& child) {
         if (const Value* frame = map.find("frame")) child.heldFrame = readFrame(*frame, *child.clip);
-        if (const Value* sync = map.find("sync")) child.sync = choose<Sync>(*sync, {{"stretch", Sync::Stretch}, {"loop", Sync::Loop}});
+        if (const Value* sync = map.find("sync"))
+            child.sync = choose<Sync>(*sync, {{"stretch", Sync::Stretch}, {"loop", Sync::Loop}});
     }
 
     void readCues(const Value& cues, ClipDesign& design) {
@@ -287,7 +299,9 @@ private:
         for (std::size_t i = 0; i < cues.keys.size(); ++i) {
             auto& onFrame = design.cues[readFrame(cues.keys[i], design)];
             for (const Value* cue : cues.items[i].flattened()) {
-                if (cue->isText()) onFrame.push_back({choose<Cue::Kind>(*cue, {{"stop", Cue::Kind::Stop}, {"play", Cue::Kind::Play}})});
+                if (cue->isText())
+                    onFrame.push_back(
+                        {choose<Cue::Kind>(*cue, {{"stop", Cue::Kind::Stop}, {"play", Cue::Kind::Play}})});
                 for (std::size_t k = 0; k < cue->keys.size(); ++k) {
                     if (!cue->items[k].isNull()) onFrame.push_back(readCue(cue->keys[k], cue->items[k], design));
                 }
@@ -297,10 +311,13 @@ private:
 
     Cue readCue(const Value& verb, const Value& argument, const ClipDesign& design) {
         using enum Cue::Kind;
-        Cue cue{choose<Cue::Kind>(verb, {{"goto", Goto}, {"sound", Sound}, {"call", Call}, {"show", Show}, {"hide", Hide}}), argument.asText()};
+        Cue cue{
+            choose<Cue::Kind>(verb, {{"goto", Goto}, {"sound", Sound}, {"call", Call}, {"show", Show}, {"hide", Hide}}),
+            argument.asText()};
         if (cue.kind == Goto) cue.frame = readFrame(argument, design);
         if (cue.kind == Sound && !library_.hasSound(cue.argument)) argument.fail("no sound \"" + cue.argument + "\"");
-        if ((cue.kind == Show || cue.kind == Hide) && !hasChild(design, cue.argument)) argument.fail("no child \"" + cue.argument + "\"");
+        if ((cue.kind == Show || cue.kind == Hide) && !hasChild(design, cue.argument))
+            argument.fail("no child \"" + cue.argument + "\"");
         return cue;
     }
 

@@ -30,10 +30,12 @@ public:
     void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, const std::string& text) override {
         add(at(mark, Value::Kind::Text, text), anchor);
     }
-    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, YAML::EmitterStyle::value) override {
+    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                         YAML::EmitterStyle::value) override {
         open_.emplace_back(at(mark, Value::Kind::List), anchor);
     }
-    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, YAML::EmitterStyle::value) override {
+    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                    YAML::EmitterStyle::value) override {
         open_.emplace_back(at(mark, Value::Kind::Map), anchor);
     }
     void OnSequenceEnd() override { close(); }
@@ -198,7 +200,8 @@ void Value::expectMap() const {
     if (!isMap() && !isNull()) fail("a map is expected here");
 }
 
-void Value::expectKeys(std::initializer_list<std::string_view> some, std::initializer_list<std::string_view> more) const {
+void Value::expectKeys(std::initializer_list<std::string_view> some,
+                       std::initializer_list<std::string_view> more) const {
     expectMap();
     for (const Value& key : keys) {
         if (std::ranges::count(some, key.text) + std::ranges::count(more, key.text) == 0) {

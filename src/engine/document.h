@@ -50,7 +50,8 @@ struct Value {
     /// Fails unless this is a map, or nothing.
     void expectMap() const;
     /// Fails on the first key that is in neither list.
-    void expectKeys(std::initializer_list<std::string_view> some, std::initializer_list<std::string_view> more = {}) const;
+    void expectKeys(std::initializer_list<std::string_view> some,
+                    std::initializer_list<std::string_view> more = {}) const;
 
     /// A copy with `$name` replaced. Names that are not bound are left for a later pass.
     Value expanded(const Bindings& bindings) const;

@@ -149,7 +149,8 @@ void Input::hover(Node& target) {
 
 void Input::showButtonStates() {
     for (const Handle<>& node : underPointer_) {
-        if (node) node->setButtonState(among(pressed_, *node) ? Node::ButtonState::Pressed : Node::ButtonState::Hovered);
+        if (node)
+            node->setButtonState(among(pressed_, *node) ? Node::ButtonState::Pressed : Node::ButtonState::Hovered);
     }
 }
 

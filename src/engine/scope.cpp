@@ -104,7 +104,8 @@ Task Scope::tween(Node& node, const Tween& tween, Action done) {
 Task Scope::transition(Node& node, const Transition& transition, Action done) {
     if (closed()) return {};
     node.beginTransition(transition);
-    const auto job = std::make_shared<TweenJob>(node, Tween{.ms = transition.ms, .ease = transition.ease}, std::move(done));
+    const auto job =
+        std::make_shared<TweenJob>(node, Tween{.ms = transition.ms, .ease = transition.ease}, std::move(done));
     job->aim(Property::Reveal, transition.out ? 0 : 1);
     const Task task = schedule(job);
     job->launch();

@@ -14,7 +14,8 @@ bool Listeners::any() const {
 
 void Listeners::add(const std::shared_ptr<Listener>& listener) {
     auto all = current();
-    const auto lower = std::ranges::find_if(all, [&](const auto& other) { return other->priority < listener->priority; });
+    const auto lower =
+        std::ranges::find_if(all, [&](const auto& other) { return other->priority < listener->priority; });
     all.insert(lower, listener);
     listeners_.assign(all.begin(), all.end());
 }

@@ -117,8 +117,10 @@ void Flattener::visit(const Node& node, Context context) {
     if (!node.visible() || context.alpha < 1.0 / 255) return;
     context.toPixels = context.toPixels * node.matrix() * buttonLook(node);
     if (node.color()) context.color = node.color();
-    if (const auto& crop = node.crop()) narrow(context, crop->oval ? Cut::Kind::InsideOval : Cut::Kind::InsideRect, crop->rect);
-    for (const auto& [centre, radius] : node.erased()) narrow(context, Cut::Kind::OutsideOval, Rect{centre.x, centre.y}.grown(radius));
+    if (const auto& crop = node.crop())
+        narrow(context, crop->oval ? Cut::Kind::InsideOval : Cut::Kind::InsideRect, crop->rect);
+    for (const auto& [centre, radius] : node.erased())
+        narrow(context, Cut::Kind::OutsideOval, Rect{centre.x, centre.y}.grown(radius));
     applyTransition(node, context);
     if (context.limit.empty() || !context.toPixels.invertible()) return;
 
@@ -134,8 +136,10 @@ void Flattener::narrow(Context& context, Cut::Kind kind, const Rect& rect) const
         context.limit = context.limit.intersection(nearestPixels(m.apply(rect)));
         return;
     }
-    if (kind != Cut::Kind::OutsideOval) context.limit = rect.empty() ? Rect{} : context.limit.intersection(outerPixels(m.apply(rect)));
-    const std::uint64_t key = withNumbers(context.cut ? context.cut->key : 1, {rect.x, rect.y, rect.width, rect.height, m.a, m.b, m.c, m.d, m.tx, m.ty});
+    if (kind != Cut::Kind::OutsideOval)
+        context.limit = rect.empty() ? Rect{} : context.limit.intersection(outerPixels(m.apply(rect)));
+    const std::uint64_t key = withNumbers(context.cut ? context.cut->key : 1,
+                                          {rect.x, rect.y, rect.width, rect.height, m.a, m.b, m.c, m.d, m.tx, m.ty});
     context.cut = std::make_shared<Cut>(Cut{kind, rect, m, context.cut, key});
 }
 
@@ -147,20 +151,26 @@ void Flattener::applyTransition(const Node& node, Context& context) const {
     const Point anchor = node.effectAnchor();
     if (iris) {
         const Rect centre{area.x + area.width * anchor.x, area.y + area.height * anchor.y};
-        const Point farthest{area.width * std::max(anchor.x, 1 - anchor.x), area.height * std::max(anchor.y, 1 - anchor.y)};
+        const Point farthest{area.width * std::max(anchor.x, 1 - anchor.x),
+                             area.height * std::max(anchor.y, 1 - anchor.y)};
         return narrow(context, Cut::Kind::InsideOval, centre.grown(distance(farthest, {}) * shown));
     }
     // A wipe from the middle of an edge keeps that edge's full length.
     const bool centred = anchor == Point{0.5, 0.5};
     const double width = area.width * (anchor.x == 0.5 && !centred ? 1 : shown);
     const double height = area.height * (anchor.y == 0.5 && !centred ? 1 : shown);
-    narrow(context, Cut::Kind::InsideRect, {area.x + (area.width - width) * anchor.x, area.y + (area.height - height) * anchor.y, width, height});
+    narrow(context, Cut::Kind::InsideRect,
+           {area.x + (area.width - width) * anchor.x, area.y + (area.height - height) * anchor.y, width, height});
 }
 
 void Flattener::addLeaf(const Node& node, const Context& context) {
     const Node::Kind kind = node.kind();
     if (kind == Node::Kind::Group || kind == Node::Kind::Clip || kind == Node::Kind::Area) return;
-    Item item{.id = node.id(), .rect = node.ownBounds(), .toPixels = context.toPixels, .alpha = context.alpha, .cut = context.cut};
+    Item item{.id = node.id(),
+              .rect = node.ownBounds(),
+              .toPixels = context.toPixels,
+              .alpha = context.alpha,
+              .cut = context.cut};
     if (kind == Node::Kind::Box) {
         item.color = context.color.value_or(engine::Color{});
         item.radius = static_cast<const engine::Box&>(node).radius();
@@ -176,7 +186,8 @@ void Flattener::addLeaf(const Node& node, const Context& context) {
         item.raster = rasterFor(subject, shape, history);
         item.rect = item.raster->box;
         const bool exact = item.raster == cache_.findExact(subject, shape);
-        item.toPixels = exact ? Matrix{.tx = std::round(m.tx), .ty = std::round(m.ty)} : m * item.raster->shape.inverted();
+        item.toPixels =
+            exact ? Matrix{.tx = std::round(m.tx), .ty = std::round(m.ty)} : m * item.raster->shape.inverted();
     }
     item.bounds = outerPixels(item.toPixels.apply(item.rect).grown(item.aligned() ? 0 : 1)).intersection(context.limit);
     if (!item.bounds.empty()) list_.push_back(std::move(item));
@@ -200,7 +211,8 @@ Subject Flattener::subjectOf(const Node& node, const Context& context, History& 
         const auto& drawing = static_cast<const engine::Drawing&>(node);
         const auto& artwork = static_cast<const SvgArtwork&>(drawing.artwork());
         const auto color = artwork.takesColor() ? context.color : std::nullopt;
-        const std::uint64_t key = mixed(withText(std::bit_cast<std::uintptr_t>(&artwork), drawing.fills()), color ? color->rgb : ~0U);
+        const std::uint64_t key =
+            mixed(withText(std::bit_cast<std::uintptr_t>(&artwork), drawing.fills()), color ? color->rgb : ~0U);
         return {key, artwork.bounds(), [&drawing, color](cairo_t* canvas) {
                     static_cast<const SvgArtwork&>(drawing.artwork()).paint(canvas, color, drawing.fills());
                 }};
@@ -212,13 +224,15 @@ Subject Flattener::subjectOf(const Node& node, const Context& context, History& 
             history.textBounds = studio_.typesetter().inkBounds(field);
             history.textKey = keyOf(field);
         }
-        return {history.textKey, history.textBounds, [this, &field](cairo_t* canvas) { studio_.typesetter().paint(canvas, field); }};
+        return {history.textKey, history.textBounds,
+                [this, &field](cairo_t* canvas) { studio_.typesetter().paint(canvas, field); }};
     }
     const auto& picture = static_cast<const engine::Picture&>(node);
     return {mixed(2, picture.id()), picture.ownBounds(), [&picture](cairo_t* canvas) {
                 const Rect rect = picture.ownBounds();
                 const engine::Image& image = picture.image();
-                transform(canvas, Matrix::placing({rect.x, rect.y}, rect.width / image.width, rect.height / image.height, 0));
+                transform(canvas,
+                          Matrix::placing({rect.x, rect.y}, rect.width / image.width, rect.height / image.height, 0));
                 cairo_set_source_surface(canvas, surfaceOf(image).get(), 0, 0);
                 cairo_pattern_set_extend(cairo_get_source(canvas), CAIRO_EXTEND_PAD);
                 cairo_paint(canvas);

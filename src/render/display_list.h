@@ -53,7 +53,8 @@ public:
     Flattener(const Studio& studio, RasterCache& cache) : studio_(studio), cache_(cache) {}
 
     /// With `sharp`, even things in motion get a raster of their exact shape.
-    DisplayList flatten(const engine::Node& root, const engine::Matrix& toPixels, const engine::Rect& pixels, bool sharp);
+    DisplayList flatten(const engine::Node& root, const engine::Matrix& toPixels, const engine::Rect& pixels,
+                        bool sharp);
     /// Whether the last list stretched a raster that will be made exact once its node has come to rest.
     bool provisional() const { return provisional_; }
 

@@ -17,14 +17,16 @@ std::size_t bytesOf(const Raster& raster) {
 }
 
 bool sameShape(const Matrix& one, const Matrix& other) {
-    return std::max({std::abs(one.a - other.a), std::abs(one.b - other.b), std::abs(one.c - other.c), std::abs(one.d - other.d)}) < 1e-4;
+    return std::max({std::abs(one.a - other.a), std::abs(one.b - other.b), std::abs(one.c - other.c),
+                     std::abs(one.d - other.d)}) < 1e-4;
 }
 
 Rect wholePixels(const Rect& rect) {
     constexpr double slack = 0.01;
     const double left = std::floor(rect.x + slack);
     const double top = std::floor(rect.y + slack);
-    return {left, top, std::clamp(std::ceil(rect.right() - slack) - left, 1.0, longestSide), std::clamp(std::ceil(rect.bottom() - slack) - top, 1.0, longestSide)};
+    return {left, top, std::clamp(std::ceil(rect.right() - slack) - left, 1.0, longestSide),
+            std::clamp(std::ceil(rect.bottom() - slack) - top, 1.0, longestSide)};
 }
 
 bool isOpaque(cairo_surface_t* surface) {
@@ -64,7 +66,12 @@ RasterCache::Shared RasterCache::findExact(const Subject& subject, const Matrix&
 RasterCache::Shared RasterCache::exact(const Subject& subject, const Matrix& shape) {
     if (Shared known = findExact(subject, shape)) return known;
     const Rect box = wholePixels(shape.apply(subject.bounds));
-    auto raster = std::make_shared<Raster>(Raster{.serial = ++made_, .surface = makeSurface(static_cast<int>(box.width), static_cast<int>(box.height)), .shape = shape, .box = box, .lastUse = frame_});
+    auto raster = std::make_shared<Raster>(
+        Raster{.serial = ++made_,
+               .surface = makeSurface(static_cast<int>(box.width), static_cast<int>(box.height)),
+               .shape = shape,
+               .box = box,
+               .lastUse = frame_});
     const Canvas canvas(cairo_create(raster->surface.get()));
     cairo_translate(canvas.get(), -box.x, -box.y);
     transform(canvas.get(), shape);
@@ -93,7 +100,9 @@ RasterCache::Shared RasterCache::halo(const Raster& raster, double radius) {
             cairo_set_source_rgba(canvas, 1, 1, 1, alpha);
             for (int i = 0; i < copies; ++i) {
                 const double angle = 2 * std::numbers::pi * i / copies;
-                cairo_mask_surface(canvas, raster.surface.get(), raster.box.x + std::round(radius * share * std::cos(angle)), raster.box.y + std::round(radius * share * std::sin(angle)));
+                cairo_mask_surface(canvas, raster.surface.get(),
+                                   raster.box.x + std::round(radius * share * std::cos(angle)),
+                                   raster.box.y + std::round(radius * share * std::sin(angle)));
             }
         }
     };
@@ -113,7 +122,8 @@ void RasterCache::trim(std::size_t budget) {
             lastStale = use;
             bytes_ -= bytes;
         }
-        for (auto& [key, rasters] : rasters_) std::erase_if(rasters, [&](const auto& raster) { return raster->lastUse <= lastStale; });
+        for (auto& [key, rasters] : rasters_)
+            std::erase_if(rasters, [&](const auto& raster) { return raster->lastUse <= lastStale; });
         std::erase_if(rasters_, [](const auto& entry) { return entry.second.empty(); });
     }
     ++frame_;

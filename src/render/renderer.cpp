@@ -80,7 +80,8 @@ std::vector<Rect> Renderer::draw(const engine::Node& root, Quality quality, cons
 
     const Rect pixels = area();
     const engine::Matrix scale{.a = pixels.width / view.width, .d = pixels.height / view.height};
-    DisplayList list = flattener_.flatten(root, scale * engine::Matrix{.tx = -view.x, .ty = -view.y}, pixels, quality == Quality::Sharp);
+    DisplayList list = flattener_.flatten(root, scale * engine::Matrix{.tx = -view.x, .ty = -view.y}, pixels,
+                                          quality == Quality::Sharp);
     const std::vector<Rect> damage = drawn == 0 ? std::vector{pixels} : damageBetween(shown_, list);
     shown_ = std::move(list);
     cache_.trim(static_cast<std::size_t>(pixels.width * pixels.height * 4 * cachedScreens));
@@ -90,7 +91,8 @@ std::vector<Rect> Renderer::draw(const engine::Node& root, Quality quality, cons
 }
 
 engine::Color Renderer::pixel(int x, int y) const {
-    const unsigned char* row = cairo_image_surface_get_data(image()) + std::ptrdiff_t{y} * cairo_image_surface_get_stride(image());
+    const unsigned char* row =
+        cairo_image_surface_get_data(image()) + std::ptrdiff_t{y} * cairo_image_surface_get_stride(image());
     return {reinterpret_cast<const std::uint32_t*>(row)[x] & 0xffffff};
 }
 
@@ -99,7 +101,8 @@ bool Renderer::writePng(const std::string& path) const {
 }
 
 Rect Renderer::area() const {
-    return {0, 0, static_cast<double>(cairo_image_surface_get_width(image())), static_cast<double>(cairo_image_surface_get_height(image()))};
+    return {0, 0, static_cast<double>(cairo_image_surface_get_width(image())),
+            static_cast<double>(cairo_image_surface_get_height(image()))};
 }
 
 void Renderer::repaint(const Rect& rect) const {

@@ -22,7 +22,8 @@ public:
     /// Draws into 32-bit RGB pixels that the caller keeps, from scratch.
     void retarget(unsigned char* pixels, int width, int height, int stride);
     /// Stretches the part `view` of the tree over the image, and gives the rectangles of pixels that changed.
-    std::vector<engine::Rect> draw(const engine::Node& root, Quality quality = Quality::Fast, const engine::Rect& view = engine::stageArea);
+    std::vector<engine::Rect> draw(const engine::Node& root, Quality quality = Quality::Fast,
+                                   const engine::Rect& view = engine::stageArea);
 
     cairo_surface_t* image() const { return image_.get(); }
     engine::Color pixel(int x, int y) const;

@@ -101,7 +101,8 @@ std::string Sheets::definitions(std::string_view drawing) {
         const Element& element = *find(needed[i]);
         markup += element.markup;
         for (const Reference& reference : element.references) {
-            if (!has(reference.target)) fail(sheetOf(needed[i]), reference.line, "no drawing \"" + reference.target + "\"");
+            if (!has(reference.target))
+                fail(sheetOf(needed[i]), reference.line, "no drawing \"" + reference.target + "\"");
             if (std::ranges::count(needed, reference.target) == 0) needed.push_back(reference.target);
         }
     }
@@ -110,7 +111,8 @@ std::string Sheets::definitions(std::string_view drawing) {
 
 std::string Sheets::idOf(std::string_view drawing) {
     std::string id(drawing);
-    std::ranges::replace_if(id, [](char c) { return c == '/' || c == '#'; }, '.');
+    std::ranges::replace_if(
+        id, [](char c) { return c == '/' || c == '#'; }, '.');
     return id;
 }
 
@@ -123,7 +125,8 @@ const Sheets::Sheet& Sheets::sheet(const std::string& name) {
     Sheet cut;
     const std::string path = folder_ + '/' + name + ".svg";
     if (std::filesystem::exists(path)) {
-        const engine::XmlDocument document(xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOBLANKS));
+        const engine::XmlDocument document(
+            xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOBLANKS));
         if (!document) {
             const xmlError* error = xmlGetLastError();
             fail(name, error ? error->line : 0, error ? error->message : "unreadable");

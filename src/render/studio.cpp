@@ -24,7 +24,8 @@ engine::Image imageOf(const GdkPixbuf* pixbuf) {
         const guint8* pixel = gdk_pixbuf_read_pixels(pixbuf) + y * gdk_pixbuf_get_rowstride(pixbuf);
         for (int x = 0; x < image.width; ++x, pixel += channels) {
             const std::uint32_t alpha = channels == 4 ? pixel[3] : 255;
-            image.pixels.push_back(alpha << 24 | pixel[0] * alpha / 255 << 16 | pixel[1] * alpha / 255 << 8 | pixel[2] * alpha / 255);
+            image.pixels.push_back(alpha << 24 | pixel[0] * alpha / 255 << 16 | pixel[1] * alpha / 255 << 8 |
+                                   pixel[2] * alpha / 255);
         }
     }
     return image;
@@ -40,10 +41,12 @@ const engine::Artwork* Studio::artwork(std::string_view name) {
 
 std::shared_ptr<const engine::Image> Studio::decodePicture(std::string_view bytes) {
     const char* type = pictureType(bytes);
-    const engine::Owned<GdkPixbufLoader, g_object_unref> loader(type ? gdk_pixbuf_loader_new_with_type(type, nullptr) : nullptr);
+    const engine::Owned<GdkPixbufLoader, g_object_unref> loader(type ? gdk_pixbuf_loader_new_with_type(type, nullptr)
+                                                                     : nullptr);
     if (!loader) return nullptr;
     g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(refuseHugePicture), nullptr);
-    const bool written = gdk_pixbuf_loader_write(loader.get(), reinterpret_cast<const guchar*>(bytes.data()), bytes.size(), nullptr);
+    const bool written =
+        gdk_pixbuf_loader_write(loader.get(), reinterpret_cast<const guchar*>(bytes.data()), bytes.size(), nullptr);
     const bool closed = gdk_pixbuf_loader_close(loader.get(), nullptr);
     const GdkPixbuf* pixbuf = written && closed ? gdk_pixbuf_loader_get_pixbuf(loader.get()) : nullptr;
     return pixbuf ? std::make_shared<const engine::Image>(imageOf(pixbuf)) : nullptr;
@@ -61,7 +64,8 @@ std::string Studio::encodePng(const engine::Image& image) {
 
 Surface surfaceOf(const engine::Image& image) {
     auto* pixels = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(image.pixels.data()));
-    return Surface(cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, image.width, image.height, image.width * 4));
+    return Surface(
+        cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, image.width, image.height, image.width * 4));
 }
 
 }  // namespace render

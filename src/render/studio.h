@@ -17,7 +17,9 @@ public:
 
     const engine::Artwork* artwork(std::string_view name) override;
     engine::Size measure(const engine::TextField& field) override { return typesetter_.measure(field); }
-    int textIndexAt(const engine::TextField& field, engine::Point local) override { return typesetter_.indexAt(field, local); }
+    int textIndexAt(const engine::TextField& field, engine::Point local) override {
+        return typesetter_.indexAt(field, local);
+    }
     std::shared_ptr<const engine::Image> decodePicture(std::string_view bytes) override;
     std::string encodePng(const engine::Image& image) override;
 

@@ -27,13 +27,16 @@ Svg parse(const std::string& document, const std::string& name) {
 }  // namespace
 
 SvgArtwork::SvgArtwork(Sheets& sheets, std::string name)
-    : sheets_(sheets), name_(std::move(name)), takesColor_(sheets.definitions(name_).find("currentColor") != std::string::npos) {}
+    : sheets_(sheets),
+      name_(std::move(name)),
+      takesColor_(sheets.definitions(name_).find("currentColor") != std::string::npos) {}
 
 engine::Rect SvgArtwork::bounds() const {
     if (!bounds_) {
         RsvgRectangle ink{};
         RsvgRectangle logical{};
-        rsvg_handle_get_geometry_for_layer(parse(document({}, ""), name_).get(), "#drawing", &viewport, &ink, &logical, nullptr);
+        rsvg_handle_get_geometry_for_layer(parse(document({}, ""), name_).get(), "#drawing", &viewport, &ink, &logical,
+                                           nullptr);
         bounds_ = {ink.x, ink.y, ink.width, ink.height};
     }
     return *bounds_;

@@ -35,7 +35,8 @@ Attributes attributesOf(const engine::TextField& field) {
         if (span.italic) add(pango_attr_style_new(PANGO_STYLE_ITALIC));
         if (span.underline) add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
         if (span.scale != 1) add(pango_attr_scale_new(span.scale));
-        if (const auto color = span.color) add(pango_attr_foreground_new(color->red() * 257, color->green() * 257, color->blue() * 257));
+        if (const auto color = span.color)
+            add(pango_attr_foreground_new(color->red() * 257, color->green() * 257, color->blue() * 257));
     }
     return list;
 }
@@ -74,13 +75,15 @@ int Typesetter::indexAt(const engine::TextField& field, engine::Point local) con
     const Setting setting = set(field);
     const engine::Point point = local - setting.corner;
     int index = 0;
-    const bool inside = pango_layout_xy_to_index(setting.layout.get(), pango_units_from_double(point.x), pango_units_from_double(point.y), &index, nullptr);
+    const bool inside = pango_layout_xy_to_index(setting.layout.get(), pango_units_from_double(point.x),
+                                                 pango_units_from_double(point.y), &index, nullptr);
     return inside ? index : -1;
 }
 
 engine::Rect Typesetter::inkBounds(const engine::TextField& field) const {
     const auto [layout, corner, ink, logical] = set(field);
-    const engine::Rect box{corner.x + fromPango(ink.x), corner.y + fromPango(ink.y), fromPango(ink.width), fromPango(ink.height)};
+    const engine::Rect box{corner.x + fromPango(ink.x), corner.y + fromPango(ink.y), fromPango(ink.width),
+                           fromPango(ink.height)};
     return box.grown(outlineWidth(field.style()) / 2 + 1);
 }
 
@@ -108,7 +111,8 @@ void Typesetter::paint(cairo_t* canvas, const engine::TextField& field) const {
 Typesetter::Setting Typesetter::set(const engine::TextField& field) const {
     const engine::TextStyle& style = field.style();
     const engine::Rect& box = field.box();
-    Setting setting{.layout{pango_layout_new(fonts_->context.get())}};
+    Setting setting;
+    setting.layout.reset(pango_layout_new(fonts_->context.get()));
     PangoLayout* layout = setting.layout.get();
 
     const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
@@ -119,7 +123,9 @@ Typesetter::Setting Typesetter::set(const engine::TextField& field) const {
     const Owned<gchar, g_free> text(g_utf8_make_valid(field.text().data(), static_cast<gssize>(field.text().size())));
     pango_layout_set_text(layout, text.get(), -1);
     pango_layout_set_attributes(layout, attributesOf(field).get());
-    pango_layout_set_alignment(layout, style.align == Align::Left ? PANGO_ALIGN_LEFT : style.align == Align::Right ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_CENTER);
+    pango_layout_set_alignment(layout, style.align == Align::Left    ? PANGO_ALIGN_LEFT
+                                       : style.align == Align::Right ? PANGO_ALIGN_RIGHT
+                                                                     : PANGO_ALIGN_CENTER);
     if (style.wrap) {
         pango_layout_set_width(layout, pango_units_from_double(box.width));
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
@@ -129,7 +135,8 @@ Typesetter::Setting Typesetter::set(const engine::TextField& field) const {
     const double share = style.align == Align::Left ? 0 : style.align == Align::Right ? 1 : 0.5;
     const double spareWidth = box.width - fromPango(setting.logical.width);
     const double spareHeight = box.height - fromPango(setting.logical.height);
-    setting.corner = {box.x + (style.wrap ? 0 : spareWidth * share - fromPango(setting.logical.x)), box.y + (style.middle ? spareHeight / 2 : 0)};
+    setting.corner = {box.x + (style.wrap ? 0 : spareWidth * share - fromPango(setting.logical.x)),
+                      box.y + (style.middle ? spareHeight / 2 : 0)};
     return setting;
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "device/audio.h"
+
+namespace device {
+
+/// Something that a player would have heard, or seen the system do.
+struct Output {
+    enum class Kind { Effect, Music, Link, Quit };
+
+    Kind kind;
+    std::string name;
+};
+
+/// Plays nothing, and notes each play by the sound's name.
+class RecordingAudio final : public Audio {
+public:
+    explicit RecordingAudio(std::vector<Output>& outputs) : outputs_(outputs) {}
+
+    std::unique_ptr<Sound> loadMusic(const std::string& path) override;
+    std::unique_ptr<Sound> loadEffect(const std::string& path) override;
+
+    /// The track that was started last and not stopped since; empty when there is silence.
+    const std::string& music() const { return music_; }
+
+private:
+    class Recorded;
+
+    std::vector<Output>& outputs_;
+    std::string music_;
+};
+
+}  // namespace device

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "device/headless/headless_device.h"
+#include "shell/settings.h"
+
+namespace shell {
+
+enum class Program { Game, Puppet };
+
+struct CommandLine {
+    Settings settings;
+    /// The folder that holds the assets.
+    std::string install;
+    /// Set when the program has nothing more to do: the help or one line about a fault has been printed.
+    std::optional<int> exitStatus;
+
+    bool windowed = false;
+
+    std::uint32_t seed = 1;
+    device::HeadlessOptions headless;
+    int width = 1280;
+    int height = 768;
+};
+
+CommandLine readCommandLine(Program program, int argc, const char* const* argv);
+
+}  // namespace shell

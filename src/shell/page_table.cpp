@@ -1,0 +1,50 @@
+#include "shell/page_table.h"
+
+#include <stdexcept>
+
+#include "shell/pages/menu_pages.h"
+#include "shell/recipe.h"
+
+namespace shell {
+namespace {
+
+template <class Kind, auto... Arguments>
+std::unique_ptr<Page> make(Recipe& root) {
+    return std::make_unique<Kind>(root, Arguments...);
+}
+
+std::string_view toTitle(Recipe&) {
+    return "startPage";
+}
+
+constexpr PageEntry pages[] = {
+    // The menus.
+    {.label = "", .make = make<PreloaderPage>},
+    {.label = "startPage", .make = make<TitlePage>},
+    {.label = "selectPage", .make = make<ModeSelectPage>},
+    {.label = "cookselect", .make = make<RecipeSelectPage>},
+    {.label = "resetLevelPage", .passTo = toTitle},
+
+    // The recipes that go step by step.
+
+    // The cook recipe.
+
+    // The serving game.
+
+    // The factory.
+    {.label = "refreshPage", .passTo = toTitle},
+
+    // Party mode.
+    {.label = "resetParty", .passTo = toTitle},
+};
+
+}  // namespace
+
+const PageEntry& pageEntry(std::string_view label) {
+    for (const PageEntry& entry : pages) {
+        if (entry.label == label) return entry;
+    }
+    throw std::logic_error("no page \"" + std::string(label) + "\"");
+}
+
+}  // namespace shell

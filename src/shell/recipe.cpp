@@ -1,0 +1,34 @@
+#include "shell/recipe.h"
+
+#include "shell/page_table.h"
+
+namespace shell {
+
+Recipe::Recipe(engine::Stage& stage, device::Device& device, const Settings&)
+    : view_(stage.root().make()), sound_(stage, device), progress_(device.stores()), services_{stage,  device,
+                                                                                               sound_, progress_,
+                                                                                               ads_,   *this} {
+    goTo("");
+}
+
+Recipe::~Recipe() {
+    if (page_) page_->close();
+    services_.stage.settle();
+}
+
+void Recipe::goTo(std::string_view label) {
+    const PageEntry& entry = pageEntry(label);
+    if (entry.passTo) return goTo(entry.passTo(*this));
+    if (page_) {
+        page_->close();
+        services_.stage.retire(std::move(page_));
+    }
+    label_ = entry.label;
+    page_ = entry.make(*this);
+}
+
+std::string Recipe::language() const {
+    return "en_uk";
+}
+
+}  // namespace shell

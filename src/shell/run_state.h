@@ -1,0 +1,14 @@
+#pragma once
+
+namespace shell {
+
+/// What outlives a page without being stored.
+struct RunState {
+    /// Title entries so far.
+    int countPlay = 0;
+
+    /// Which of the four recipes the cone recipe page plays.
+    int coneRecipe = 1;
+};
+
+}  // namespace shell

@@ -1,0 +1,139 @@
+#include "support/player.h"
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "engine/locate.h"
+#include "render/renderer.h"
+#include "support/assets.h"
+
+namespace support {
+
+using engine::Node;
+using engine::Point;
+
+Player::Player(Setup setup) : setup_(std::move(setup)) {
+    setup_.settings.dataDir = data_.path();
+    for (const auto& [name, json] : setup_.stores) device::writeFile(data_.path() + "/stores/" + name + ".json", json);
+    restart();
+}
+
+void Player::restart() {
+    app_.reset();
+    app_ =
+        std::make_unique<shell::HeadlessApp>(library(), installFolder(), setup_.settings, setup_.device, setup_.seed);
+}
+
+void Player::toTitle() {
+    waitUntil([&] { return page() == "startPage"; }, "the title");
+}
+
+void Player::toMode(std::string_view button) {
+    toTitle();
+    waitFor("play_btn");
+    tap("play_btn");
+    waitFor(button);
+    tap(button);
+}
+
+void Player::wait(double ms) {
+    stage().clock().advance(ms);
+}
+
+void Player::waitUntil(const std::function<bool()>& done, std::string_view what, double mostMs) {
+    for (const double end = now() + mostMs; !done(); waitFrames(1)) {
+        if (now() < end) continue;
+        photograph("failure");
+        throw std::runtime_error("waited in vain for " + std::string(what) + " on " + page() + " " + piece());
+    }
+}
+
+void Player::waitFor(std::string_view path, double mostMs) {
+    waitUntil([&] { return canTouch(path); }, path, mostMs);
+}
+
+double Player::now() const {
+    return stage().clock().now();
+}
+
+void Player::move(Point point) {
+    stage().input().move(point);
+}
+
+void Player::press(Point point) {
+    stage().input().press(point);
+}
+
+void Player::release(Point point) {
+    stage().input().release(point);
+}
+
+void Player::tap(Point point) {
+    press(point);
+    release(point);
+}
+
+void Player::drag(Point from, Point to, double ms) {
+    const int frames = std::max(1, static_cast<int>(ms / engine::frameMs + 0.5));
+    press(from);
+    for (int frame = 1; frame <= frames; ++frame) {
+        move(from + (to - from) * (static_cast<double>(frame) / frames));
+        waitFrames(1);
+    }
+    release(to);
+}
+
+void Player::shake() {
+    tilt(-1);
+    tilt(0);
+}
+
+Node* Player::find(std::string_view path) const {
+    return engine::search(stage().root(), path);
+}
+
+Node& Player::node(std::string_view path) const {
+    return engine::locate(stage().root(), path);
+}
+
+int Player::frame(std::string_view path) const {
+    return dynamic_cast<engine::Clip&>(node(path)).frame();
+}
+
+std::string Player::text(std::string_view path) const {
+    return dynamic_cast<engine::TextField&>(node(path)).text();
+}
+
+bool Player::sees(std::string_view path) const {
+    const Node* found = find(path);
+    return found && found->shown();
+}
+
+bool Player::canTouch(std::string_view path) const {
+    const Node* found = find(path);
+    return found && engine::reachablePoint(*found);
+}
+
+Point Player::pointOn(std::string_view path) const {
+    return engine::pointOn(node(path));
+}
+
+std::vector<std::string> Player::take(device::Output::Kind kind) {
+    for (device::Output& output : device().takeOutputs()) outputs_[output.kind].push_back(std::move(output.name));
+    return std::exchange(outputs_[kind], {});
+}
+
+std::string Player::stored(const std::string& name) const {
+    const auto bytes = device::readFile(data_.path() + "/stores/" + name + ".json");
+    return bytes ? nlohmann::json::parse(*bytes).dump() : "";
+}
+
+void Player::photograph(const std::string& name) const {
+    const char* folder = std::getenv("SHOTS");
+    if (!folder) return;
+    render::Renderer renderer(studio(), 1280, 768);
+    renderer.draw(stage().root(), render::Renderer::Quality::Sharp);
+    renderer.writePng(std::string(folder) + '/' + name + ".png");
+}
+
+}  // namespace support

@@ -1,0 +1,15 @@
+#include <iostream>
+
+#include "engine/log.h"
+#include "puppet.h"
+
+int main(int argc, char** argv) try {
+    const shell::CommandLine options = shell::readCommandLine(shell::Program::Puppet, argc, argv);
+    if (options.exitStatus) return *options.exitStatus;
+    puppet::Puppet puppet(options);
+    for (std::string line; std::getline(std::cin, line);) std::cout << puppet.answer(line) << std::endl;
+    return 0;
+} catch (const std::exception& error) {
+    engine::debugLine(std::string("puppet: ") + error.what());
+    return 1;
+}
