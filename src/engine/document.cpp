@@ -100,11 +100,19 @@ Value expandText(const Value& value, const Value::Bindings& bindings) {
     return result;
 }
 
-/// Inside a repeated child, `$n` and the keys of its rows mean that repetition's values.
-Value::Bindings withoutRowNames(Value::Bindings bindings, const Value& rows) {
+/// Inside a repeated child, `$n` and the keys of its rows mean that copy's values. So they are taken out of the
+/// bindings, and a row that lacks such a key is given the value from outside.
+Value::Bindings handOverToRows(Value::Bindings bindings, Value& rows) {
     bindings.erase("n");
-    for (const Value& row : rows.items) {
-        for (const Value& key : row.keys) bindings.erase(key.text);
+    for (const Value& source : std::vector(rows.items)) {
+        for (const Value& key : source.keys) {
+            const auto outer = bindings.extract(key.text);
+            for (Value& row : rows.items) {
+                if (!outer || !row.isMap() || std::ranges::count(row.keys, key.text, &Value::text) > 0) continue;
+                row.keys.push_back(key);
+                row.items.push_back(outer.mapped());
+            }
+        }
     }
     return bindings;
 }
@@ -214,8 +222,8 @@ Value Value::expanded(const Bindings& bindings) const {
     if (isText()) return expandText(*this, bindings);
     Value result{.kind = kind, .line = line, .file = file};
     const Value* rows = find("each");
-    const Value expandedRows = rows ? rows->expanded(bindings) : Value{};
-    const Bindings narrowed = rows ? withoutRowNames(bindings, expandedRows) : Bindings{};
+    Value expandedRows = rows ? rows->expanded(bindings) : Value{};
+    const Bindings narrowed = rows ? handOverToRows(bindings, expandedRows) : Bindings{};
     const Bindings& inner = rows ? narrowed : bindings;
     for (const Value& key : keys) result.keys.push_back(key.expanded(inner));
     for (const Value& item : items) result.items.push_back(&item == rows ? expandedRows : item.expanded(inner));
