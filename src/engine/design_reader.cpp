@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "engine/clip_library.h"
 
@@ -127,10 +128,20 @@ std::string readFills(const Value& fills) {
 }
 
 /// The parameters of each copy of a repeated child.
+/// The values of `$n`: a range such as 7-12 gives its own, and a list or a count starts at 1.
+FrameSpan readNumbering(const Value& each) {
+    if (each.isList()) return {1, static_cast<int>(each.items.size())};
+    const std::size_t dash = each.asText().find('-');
+    const bool range = dash != std::string::npos && dash > 0 && dash + 1 < each.text.size();
+    return range ? readSpan(each, std::numeric_limits<int>::max()) : FrameSpan{1, std::max(0, each.asInteger())};
+}
+
 std::vector<Value::Bindings> readRows(const Value& each) {
-    std::vector<Value::Bindings> rows(each.isList() ? each.items.size() : std::max(0, each.asInteger()));
+    const auto [first, last] = readNumbering(each);
+    std::vector<Value::Bindings> rows(last - first + 1);
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        rows[i]["n"] = {.kind = Value::Kind::Text, .line = each.line, .file = each.file, .text = std::to_string(i + 1)};
+        const std::string number = std::to_string(first + i);
+        rows[i]["n"] = {.kind = Value::Kind::Text, .line = each.line, .file = each.file, .text = number};
         if (!each.isList()) continue;
         const Value& row = each.items[i];
         row.expectMap();
