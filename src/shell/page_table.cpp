@@ -2,7 +2,11 @@
 
 #include <stdexcept>
 
-#include "shell/pages/menu_pages.h"
+#include "shell/pages/end_page.h"
+#include "shell/pages/mode_select_page.h"
+#include "shell/pages/preloader_page.h"
+#include "shell/pages/recipe_select_page.h"
+#include "shell/pages/title_page.h"
 #include "shell/recipe.h"
 
 namespace shell {
@@ -23,6 +27,7 @@ constexpr PageEntry pages[] = {
     {.label = "startPage", .make = make<TitlePage>},
     {.label = "selectPage", .make = make<ModeSelectPage>},
     {.label = "cookselect", .make = make<RecipeSelectPage>},
+    {.label = "endpage", .make = make<EndPage>},
     {.label = "resetLevelPage", .passTo = toTitle},
 
     // The recipes that go step by step.

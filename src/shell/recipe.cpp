@@ -5,9 +5,12 @@
 namespace shell {
 
 Recipe::Recipe(engine::Stage& stage, device::Device& device, const Settings&)
-    : view_(stage.root().make()), sound_(stage, device), progress_(device.stores()), services_{stage,  device,
-                                                                                               sound_, progress_,
-                                                                                               ads_,   *this} {
+    : view_(stage.root().make()),
+      localization_(stage, device, text::Catalogue::Game),
+      sound_(stage, device),
+      progress_(device.stores()),
+      services_{stage, device, sound_, progress_, ads_, *this},
+      leaveUi_(services_) {
     goTo("");
 }
 
@@ -28,7 +31,7 @@ void Recipe::goTo(std::string_view label) {
 }
 
 std::string Recipe::language() const {
-    return "en_uk";
+    return std::string(localization_.language().iconLabel);
 }
 
 }  // namespace shell

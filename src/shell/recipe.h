@@ -4,9 +4,11 @@
 #include <string>
 
 #include "play/services.h"
+#include "shell/leave_ui.h"
 #include "shell/page.h"
 #include "shell/run_state.h"
 #include "shell/settings.h"
+#include "text/localization.h"
 
 namespace shell {
 
@@ -28,14 +30,17 @@ public:
     /// Holds the page. Dialogs and ads lie above it, directly on the stage.
     engine::Node& view() const { return view_; }
     play::Services& services() { return services_; }
+    text::Localization& localization() { return localization_; }
     RunState& state() { return state_; }
 
 private:
     engine::Node& view_;
+    text::Localization localization_;
     play::SoundHub sound_;
     play::Progress progress_;
     play::NoAds ads_;
     play::Services services_;
+    LeaveUi leaveUi_;
     RunState state_;
     std::string_view label_;
     std::unique_ptr<Page> page_;

@@ -33,7 +33,8 @@ int ownSize(const TextField& field) {
 
 Localization::Localization(engine::Stage& stage, device::Device& device, Catalogue catalogue)
     : device_(device),
-      folder_(device.folders().assets() + (catalogue == Catalogue::Game ? "/languages/game/" : "/languages/publisher/")),
+      folder_(device.folders().assets() +
+              (catalogue == Catalogue::Game ? "/languages/game/" : "/languages/publisher/")),
       reserve_(readDocument(languages().front())),
       ruler_(stage),
       scope_(stage) {
@@ -49,7 +50,8 @@ Localization::Localization(engine::Stage& stage, device::Device& device, Catalog
 void Localization::loadCookiesOrUseOSlangOrSetDefault() {
     const device::Store& store = device_.stores().open(storeName);
     const std::string code = store.text(codeKey).value_or("");
-    changeLanguage(code.empty() ? findLanguage(device_.language()) : findLanguage(code, store.text(iconKey).value_or("")));
+    changeLanguage(code.empty() ? findLanguage(device_.language())
+                                : findLanguage(code, store.text(iconKey).value_or("")));
 }
 
 void Localization::changeLanguage(const Language& language) {

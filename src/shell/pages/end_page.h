@@ -1,0 +1,13 @@
+#pragma once
+
+#include "shell/page.h"
+
+namespace shell {
+
+/// Follows the last level of the serving game, the factory and party mode.
+class EndPage final : public Page {
+public:
+    explicit EndPage(Recipe& root);
+};
+
+}  // namespace shell

@@ -1,0 +1,32 @@
+#include "shell/pages/preloader_page.h"
+
+#include "engine/text_field.h"
+#include "shell/recipe.h"
+
+namespace shell {
+namespace {
+
+constexpr int loadingSeconds = 5;
+constexpr int framesToLoad = loadingSeconds * engine::frameRate;
+constexpr double restMs = 1000;
+
+}  // namespace
+
+PreloaderPage::PreloaderPage(Recipe& root) : Page(root, "shell/menus#preloader") {
+    view_.child("bar_content.loadbar.bar").setScale(0, 1);
+    services_.ads.preloaderActive = true;
+    scope_.after(loadingSeconds * 1000, [this] { services_.ads.preloaderActive = false; });
+    filling_ = scope_.eachFrame([this] { advanceBar(); });
+}
+
+void PreloaderPage::advanceBar() {
+    ++framesLoaded_;
+    view_.field("bar_content.Loader_txt").setText(std::to_string(100 * framesLoaded_ / framesToLoad) + "%");
+    view_.child("bar_content.loadbar.bar").setScale(static_cast<double>(framesLoaded_) / framesToLoad, 1);
+    if (framesLoaded_ < framesToLoad) return;
+    // Frames and delays share one clock, so the five seconds are over before the rest is.
+    filling_.cancel();
+    scope_.after(restMs, [this] { root_.goTo("startPage"); });
+}
+
+}  // namespace shell
