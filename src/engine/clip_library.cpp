@@ -74,9 +74,15 @@ std::shared_ptr<const ClipDesign> ClipLibrary::design(const Value& name, const V
     if (nesting_ > deepestNesting) name.fail("the clip \"" + full + "\" contains itself");
 
     const Value::Bindings bindings = bind(*document, arguments);
-    auto design =
-        bindings.empty() ? readDesign(*this, full, *document) : readDesign(*this, full, document->expanded(bindings));
+    auto design = bindings.empty() ? read(full, *document) : read(full, document->expanded(bindings));
     return designs_[key] = std::move(design);
+}
+
+std::shared_ptr<const ClipDesign> ClipLibrary::read(const std::string& name, const Value& document) {
+    const Value* model = document.find("like");
+    if (!model) return readDesign(*this, name, document);
+    document.expectKeys({"params", "like", "with"});
+    return design(*model, document.find("with"));
 }
 
 bool ClipLibrary::hasSound(const std::string& name) const {

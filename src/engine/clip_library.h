@@ -30,6 +30,7 @@ public:
     void trim();
 
 private:
+    std::shared_ptr<const ClipDesign> read(const std::string& name, const Value& document);
     const Value* file(const std::string& name);
 
     std::string assets_;
