@@ -5,6 +5,7 @@
 #include "shell/pages/end_page.h"
 #include "shell/pages/mode_select_page.h"
 #include "shell/pages/preloader_page.h"
+#include "shell/pages/recipe_page.h"
 #include "shell/pages/recipe_select_page.h"
 #include "shell/pages/title_page.h"
 #include "shell/recipe.h"
@@ -31,6 +32,9 @@ constexpr PageEntry pages[] = {
     {.label = "resetLevelPage", .passTo = toTitle},
 
     // The recipes that go step by step.
+    {.label = "newpage1", .make = make<RecipePage, RecipeFamily::Cone>},
+    {.label = "BrowniePage", .make = make<RecipePage, RecipeFamily::Brownie>},
+    {.label = "cubcakePage", .make = make<RecipePage, RecipeFamily::Cupcake>},
 
     // The cook recipe.
 

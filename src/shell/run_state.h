@@ -1,5 +1,7 @@
 #pragma once
 
+#include "recipes/choices.h"
+
 namespace shell {
 
 /// What outlives a page without being stored.
@@ -9,6 +11,7 @@ struct RunState {
 
     /// Which of the four recipes the cone recipe page plays.
     int coneRecipe = 1;
+    recipes::Choices choices;
 };
 
 }  // namespace shell

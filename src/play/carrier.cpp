@@ -1,0 +1,66 @@
+#include "play/carrier.h"
+
+namespace play {
+
+using engine::Action;
+using engine::Node;
+using engine::Pointer;
+
+void Carrier::offer(Node& item, Glow glow, Action pressed) {
+    offers_.onTap(item, [this, pressed = std::move(pressed)] {
+        withdrawOffers();
+        pressed();
+    });
+    if (glow == Glow::None) return;
+    offers_.on(item, Pointer::Over, [&item](engine::PointerEvent&) { item.setGlow(true); });
+    offers_.on(item, Pointer::Out, [&item](engine::PointerEvent&) { item.setGlow(false); });
+    offers_.onEnd([handle = engine::Handle<>(item)] {
+        if (handle) handle->setGlow(false);
+    });
+}
+
+void Carrier::pickUp(Node& item, Action released) {
+    home_ = item.position();
+    showShadow(item, false);
+    carry(item, std::move(released));
+}
+
+void Carrier::carry(Node& item, Action released) {
+    letGo();
+    item_ = item;
+    item.show();
+    item.raise();
+    drag_ = grip_.drag(item);
+    if (released) grip_.onRelease(item, std::move(released));
+}
+
+void Carrier::letGo() {
+    grip_.clear();
+}
+
+void Carrier::sendHome(Action arrived, double ms) {
+    letGo();
+    Node& item = *item_;
+    flights_.tween(item, {.to = home_, .ms = ms}, [&item, arrived = std::move(arrived)] {
+        showShadow(item, true);
+        if (arrived) arrived();
+    });
+}
+
+void showShadow(Node& item, bool shown) {
+    for (const auto& child : item.children()) {
+        if (child->name() == "sh" || child->name().starts_with("shadow")) child->setVisible(shown);
+    }
+}
+
+int firstFreeTarget(const Node& item, const Node& holder, std::string_view prefix, int count,
+                    const std::function<bool(int)>& free) {
+    for (int number = 1; number <= count; ++number) {
+        const Node& target = holder.child(engine::numbered(prefix, number));
+        const Node* area = target.find("hit");
+        if (free(number) && item.overlaps(area ? *area : target)) return number;
+    }
+    return 0;
+}
+
+}  // namespace play

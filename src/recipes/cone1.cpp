@@ -1,0 +1,63 @@
+// Rainbow cone cakes.
+
+#include "recipes/mechanisms.h"
+
+namespace recipes {
+
+Dish cone1() {
+    std::vector<StepMaker> steps{
+        // 1. Shopping.
+        StepMaker{},
+
+        // 2. The batter.
+        StepMaker{},
+
+        // 3. The batter is split into three bowls.
+        StepMaker{},
+
+        // 4. The pink batter.
+        StepMaker{},
+
+        // 5. The yellow batter.
+        StepMaker{},
+
+        // 6. The lilac batter.
+        StepMaker{},
+
+        // 7. Cones into the tray.
+        StepMaker{},
+
+        // 8. Three layers into each cone.
+        StepMaker{},
+
+        // 9. The marbled tops.
+        StepMaker{},
+
+        // 10. Baking.
+        StepMaker{},
+
+        // 11. The whipped cream.
+        StepMaker{},
+
+        // 12. The cream is split into three bowls.
+        StepMaker{},
+
+        // 13. The strawberry cream.
+        StepMaker{},
+
+        // 14. The mint cream.
+        StepMaker{},
+
+        // 15. The blueberry cream.
+        StepMaker{},
+
+        // 16. The cream machine.
+        StepMaker{},
+
+        // 17. Decorating and eating.
+        StepMaker{},
+    };
+    return {.piecePrefix = "conenew1.level", .steps = std::move(steps)};
+}
+
+}  // namespace recipes

@@ -1,0 +1,54 @@
+// Chocolate-orange spice cones.
+
+#include "recipes/mechanisms.h"
+
+namespace recipes {
+
+Dish cone2() {
+    std::vector<StepMaker> steps{
+        // 1. Shopping.
+        StepMaker{},
+
+        // 2. The dry mix.
+        StepMaker{},
+
+        // 3. The custard.
+        StepMaker{},
+
+        // 4. The batter.
+        StepMaker{},
+
+        // 5. Cones into the tray.
+        StepMaker{},
+
+        // 6. The batter is piped into the cones.
+        StepMaker{},
+
+        // 7. Baking.
+        StepMaker{},
+
+        // 8. Grating chocolate.
+        StepMaker{},
+
+        // 9. Curls onto the cakes.
+        StepMaker{},
+
+        // 10. Grating an orange.
+        StepMaker{},
+
+        // 11. Zest onto the cakes.
+        StepMaker{},
+
+        // 12. The orange cream.
+        StepMaker{},
+
+        // 13. The cream machine.
+        StepMaker{},
+
+        // 14. Decorating and eating.
+        StepMaker{},
+    };
+    return {.piecePrefix = "conenew2.level", .steps = std::move(steps)};
+}
+
+}  // namespace recipes

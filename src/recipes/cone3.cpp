@@ -1,0 +1,42 @@
+// Blueberry waffle cones.
+
+#include "recipes/mechanisms.h"
+
+namespace recipes {
+
+Dish cone3() {
+    std::vector<StepMaker> steps{
+        // 1. Shopping.
+        StepMaker{},
+
+        // 2. The waffle dough.
+        StepMaker{},
+
+        // 3. The cocoa batter.
+        StepMaker{},
+
+        // 4. Rolling out the dough.
+        StepMaker{},
+
+        // 5. Baking the golden waffle.
+        StepMaker{},
+
+        // 6. Rolling the golden cone.
+        StepMaker{},
+
+        // 7. Baking the cocoa waffle.
+        StepMaker{},
+
+        // 8. Rolling the cocoa cone.
+        StepMaker{},
+
+        // 9. The blueberry cream.
+        StepMaker{},
+
+        // 10. Decorating and eating.
+        StepMaker{},
+    };
+    return {.piecePrefix = "conenew3.level", .steps = std::move(steps)};
+}
+
+}  // namespace recipes

@@ -1,0 +1,81 @@
+#include "recipes/cook.h"
+
+#include "recipes/plays.h"
+
+namespace recipes {
+
+Cook::Cook(const Course& course, int number, support::Setup setup) : Player(std::move(setup)) {
+    open(course);
+    goToStep(number);
+}
+
+void Cook::open(const Course& course) {
+    course_ = &course;
+    toMode("cooking_btn");
+    waitFor(course.button);
+    if (course.button.starts_with("recipe") && course.button != "recipe1") {
+        root().services().progress.unlock(course.button.back() - '0');
+    }
+    tap(course.button);
+    waitForStep(1);
+}
+
+int Cook::step() const {
+    const std::string name = piece();
+    return name.starts_with(course_->piecePrefix) ? std::stoi(name.substr(course_->piecePrefix.size())) : 0;
+}
+
+void Cook::waitForStep(int number) {
+    waitUntil([&] { return step() == number; }, engine::numbered("step ", number));
+}
+
+std::string Cook::button(std::string_view which) const {
+    return std::string(which).append(course_->buttonSuffix);
+}
+
+void Cook::pressButton(std::string_view which) {
+    tapWhenArmed(button(which));
+}
+
+void Cook::goToStep(int number) {
+    while (step() != number) {
+        const bool forward = step() < number;
+        const int next = step() + (forward ? 1 : -1);
+        pressButton(forward ? "skip" : "back");
+        waitForStep(next);
+    }
+}
+
+void Cook::playStep() {
+    const int number = step();
+    const Play play = playOf(piece());
+    if (!play) throw std::logic_error("no play for " + piece());
+    play(*this);
+    if (number < course_->steps) waitForStep(number + 1);
+}
+
+bool Cook::armed(std::string_view path) const {
+    return sees(path) && node(path).listens(engine::Pointer::Press) && canTouch(path);
+}
+
+bool Cook::holds(std::string_view path) const {
+    return sees(path) && stage().input().dragged() == find(path);
+}
+
+void Cook::pickUp(std::string_view item) {
+    waitUntil([&] { return armed(item); }, item);
+    press(pointOn(item));
+}
+
+void Cook::dropAt(engine::Point place) {
+    if (!stage().input().down()) press(stage().input().position());
+    move(place);
+    release(place);
+}
+
+void Cook::tapWhenArmed(std::string_view path) {
+    pickUp(path);
+    release(stage().input().position());
+}
+
+}  // namespace recipes

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "recipes/cook.h"
+
+namespace recipes {
+
+/// Plays a step that has just been made to its goal, by real input and reading only the screen. The play of a
+/// recipe's last step ends with the press on Again.
+using Play = void (*)(Cook&);
+
+/// By the name of the game piece; null when there is none.
+Play playOf(std::string_view piece);
+
+// Shopping.
+
+// Bowls.
+
+// Trays, fills and ovens.
+
+// Work by hand.
+
+// Creams and decorating.
+
+}  // namespace recipes

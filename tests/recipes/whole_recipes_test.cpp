@@ -1,0 +1,31 @@
+#include <gmock/gmock.h>
+
+#include "recipes/plays.h"
+
+namespace recipes {
+namespace {
+
+class WholeRecipe : public testing::TestWithParam<Course> {};
+
+TEST_P(WholeRecipe, IsPlayedFromTheSelectToAgain) {
+    Cook cook(GetParam());
+    for (int number = 1; number <= GetParam().steps; ++number) {
+        ASSERT_EQ(cook.step(), number);
+        if (playOf(cook.piece())) {
+            cook.playStep();
+        } else if (number < GetParam().steps) {
+            cook.goToStep(number + 1);
+        } else {
+            return;
+        }
+    }
+    EXPECT_EQ(cook.page(), "selectPage");
+}
+
+INSTANTIATE_TEST_SUITE_P(, WholeRecipe,
+                         testing::Values(cone1Course, cone2Course, cone3Course, cone4Course, brownieCourse,
+                                         cupcakeCourse),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace recipes
