@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
+#include <random>
 
 #include "engine/log.h"
 
@@ -48,6 +49,7 @@ void addPuppetOptions(CLI::App& parser, CommandLine& line) {
 CommandLine readCommandLine(Program program, int argc, const char* const* argv) {
     CommandLine line;
     line.settings.dataDir = defaultDataDir();
+    if (program == Program::Game) line.seed = std::random_device()();
     const std::string name = program == Program::Game ? "sugarswirl" : "puppet";
     CLI::App parser(program == Program::Game ? "Sugar Swirl, a cooking game" : "Plays Sugar Swirl from a script", name);
     addSharedOptions(parser, line.settings);

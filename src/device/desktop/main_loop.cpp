@@ -1,0 +1,90 @@
+#include "device/desktop/main_loop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <utility>
+
+namespace device {
+namespace {
+
+constexpr double shortestPictureMs = 1000.0 / 60;
+/// After a stall the game goes on from where it was, instead of racing through what was missed.
+constexpr double longestCatchUpMs = 4 * engine::frameMs;
+
+double realTime() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+class MainLoop {
+public:
+    MainLoop(Window& window, DesktopDevice& device, engine::Stage& stage, render::Renderer& renderer)
+        : window_(window), device_(device), stage_(stage), renderer_(renderer) {}
+
+    void run() {
+        while (!device_.quitting()) {
+            show();
+            sleep();
+            feedEvents();
+            feedTime();
+        }
+    }
+
+private:
+    void show() {
+        if (std::exchange(stale_, false)) {
+            const Window::Pixels pixels = window_.pixels();
+            renderer_.retarget(pixels.data, pixels.width, pixels.height, pixels.stride);
+        }
+        window_.present(renderer_.draw(stage_.root()));
+        window_.setHandCursor(stage_.input().wantsHandCursor());
+    }
+
+    /// Until the next frame, timer or event, but never for less than the rest of one picture's time.
+    void sleep() const {
+        const double idle = stage_.clock().animating() ? 0 : stage_.clock().idleTime();
+        SDL_Delay(static_cast<Uint32>(std::ceil(std::max(0.0, fedUntil_ + shortestPictureMs - realTime()))));
+        if (const double rest = fedUntil_ + idle - realTime(); rest > 0)
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(rest)));
+    }
+
+    /// Of a run of mouse moves only the last one counts.
+    void feedEvents() {
+        std::optional<SDL_Event> move;
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_MOUSEMOTION) {
+                move = event;
+                continue;
+            }
+            if (move) device_.handle(*std::exchange(move, std::nullopt));
+            if (event.type == SDL_WINDOWEVENT) {
+                stale_ |=
+                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED;
+            }
+            device_.handle(event);
+        }
+        if (move) device_.handle(*move);
+    }
+
+    void feedTime() {
+        const double now = realTime();
+        stage_.clock().advance(std::min(now - std::exchange(fedUntil_, now), longestCatchUpMs));
+    }
+
+    Window& window_;
+    DesktopDevice& device_;
+    engine::Stage& stage_;
+    render::Renderer& renderer_;
+    double fedUntil_ = realTime();
+    /// Whether the window's pixels must be fetched and drawn anew.
+    bool stale_ = true;
+};
+
+}  // namespace
+
+void runMainLoop(Window& window, DesktopDevice& device, engine::Stage& stage, render::Renderer& renderer) {
+    MainLoop(window, device, stage, renderer).run();
+    device.exit();
+}
+
+}  // namespace device

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/geometry.h"
+#include "engine/owned.h"
+
+namespace device {
+
+/// The game's window, as plain pixels that the stage is stretched over.
+class Window {
+public:
+    struct Pixels {
+        unsigned char* data = nullptr;
+        int width = 0;
+        int height = 0;
+        int stride = 0;
+    };
+
+    /// Throws when there is no display.
+    explicit Window(bool fullScreen);
+
+    /// 32-bit RGB. They are good until the window's size changes.
+    Pixels pixels();
+    void present(const std::vector<engine::Rect>& damage);
+    void setHandCursor(bool hand);
+    engine::Point toStage(int x, int y) const;
+
+private:
+    struct Video {
+        Video();
+        ~Video();
+    };
+
+    Video video_;
+    engine::Owned<SDL_Window, SDL_DestroyWindow> window_;
+    /// Stands between the renderer and a window whose pixels have another format.
+    engine::Owned<SDL_Surface, SDL_FreeSurface> converted_;
+    engine::Owned<SDL_Cursor, SDL_FreeCursor> hand_;
+    bool showsHand_ = false;
+};
+
+}  // namespace device

@@ -1,0 +1,29 @@
+#include <exception>
+#include <string>
+
+#include "device/desktop/main_loop.h"
+#include "device/desktop/mixer_audio.h"
+#include "engine/clip_library.h"
+#include "engine/log.h"
+#include "shell/command_line.h"
+#include "shell/recipe.h"
+
+int main(int argc, char** argv) try {
+    const shell::CommandLine options = shell::readCommandLine(shell::Program::Game, argc, argv);
+    if (options.exitStatus) return *options.exitStatus;
+    const auto folders = device::Folders::below(options.install, options.settings.dataDir);
+
+    device::Window window(!options.windowed);
+    device::MixerAudio audio;
+    render::Studio studio(folders.assets());
+    engine::ClipLibrary library(folders.assets(), studio);
+    engine::Stage stage(library, options.seed);
+    device::DesktopDevice device(stage, folders, audio, [&](int x, int y) { return window.toStage(x, y); });
+    shell::Recipe root(stage, device, options.settings);
+    render::Renderer renderer(studio, 1, 1);
+    device::runMainLoop(window, device, stage, renderer);
+    return 0;
+} catch (const std::exception& error) {
+    engine::debugLine(std::string("sugarswirl: ") + error.what());
+    return 1;
+}

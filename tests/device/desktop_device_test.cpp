@@ -1,0 +1,95 @@
+#include "device/desktop/desktop_device.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "device/headless/recording_audio.h"
+#include "support/scene.h"
+
+namespace {
+
+using namespace device;
+using testing::ElementsAre;
+
+SDL_Event key(SDL_Keycode code, bool down = true, Uint16 modifiers = 0) {
+    return {.key = {.type = down ? SDL_KEYDOWN : SDL_KEYUP, .state = down, .keysym = {.sym = code, .mod = modifiers}}};
+}
+
+SDL_Event button(Uint8 which, bool down) {
+    return {.button = {.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, .button = which, .state = down}};
+}
+
+SDL_Event finger(SDL_FingerID id, bool down) {
+    return {.tfinger = {.type = down ? SDL_FINGERDOWN : SDL_FINGERUP, .fingerId = id, .x = 0.5, .y = 0.5}};
+}
+
+SDL_Event focus(bool gained) {
+    const Uint8 what = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+    return {.window = {.type = SDL_WINDOWEVENT, .event = what}};
+}
+
+struct Desktop : testing::Test, support::Scene {
+    Desktop() {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "none");
+        scope.listen(device.accelerated,
+                     [this](const Acceleration& reading) { log.push_back(fmt::format("{}", reading.x)); });
+        scope.listen(device.zoomed, note("zoom"));
+        scope.listen(device.deactivated, note("background"));
+        scope.listen(device.activated, note("foreground"));
+        scope.listen(device.keyPressed, [this](KeyEvent& event) {
+            log.push_back(event.key == Key::Back ? "back" : std::string{event.letter});
+        });
+        scope.onPress(stage.root(), note("press"));
+        scope.onRelease(stage.root(), note("release"));
+    }
+    ~Desktop() override {
+        scope.close();
+        SDL_Quit();
+    }
+
+    std::vector<Output> outputs;
+    RecordingAudio audio{outputs};
+    DesktopDevice device{stage, Folders::below(folder.path(), folder.path()), audio,
+                         [](int, int) { return engine::Point{}; }};
+};
+
+TEST_F(Desktop, OneControlStandsInForAllFourGestures) {
+    device.openMicrophone(scope);
+    device.handle(finger(1, true));
+    const std::pair<SDL_Event, SDL_Event> controls[] = {
+        {key(SDLK_SPACE), key(SDLK_SPACE, false)},
+        {button(SDL_BUTTON_RIGHT, true), button(SDL_BUTTON_RIGHT, false)},
+        {finger(2, true), finger(2, false)},
+    };
+    for (const auto& [down, up] : controls) {
+        log.clear();
+        device.handle(down);
+        waitFrames(2);
+        EXPECT_EQ(device.microphoneLevel(), 100);
+        device.handle(up);
+        waitFrames(1);
+        EXPECT_EQ(device.microphoneLevel(), 0);
+        EXPECT_THAT(log, ElementsAre("-1", "zoom", "0.6", "0.6", "0"));
+    }
+}
+
+TEST_F(Desktop, OnlyKeysMeantForTheGameReachIt) {
+    for (const SDL_Keycode code :
+         {SDLK_LSHIFT, SDLK_LALT, SDLK_CAPSLOCK, SDLK_VOLUMEUP, SDLK_AUDIOPLAY, SDLK_m, SDLK_ESCAPE}) {
+        device.handle(key(code));
+    }
+    device.handle(key(SDLK_TAB, true, KMOD_LALT));
+    EXPECT_THAT(log, ElementsAre("M", "back"));
+}
+
+TEST_F(Desktop, LosingTheFocusLetsGoOfEverything) {
+    device.handle(button(SDL_BUTTON_LEFT, true));
+    device.handle(key(SDLK_SPACE));
+    device.handle(focus(false));
+    waitFrames(1);
+    device.handle(button(SDL_BUTTON_LEFT, false));
+    device.handle(focus(true));
+    EXPECT_THAT(log, ElementsAre("press", "-1", "zoom", "release", "background", "0", "foreground"));
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include "support/scene.h"
+
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+
+struct Pointing : testing::Test, support::Scene {
+    Pointing()
+        : Scene(R"(
+table:
+  children:
+    - {name: plate, art: test#square, at: [200, 200]}
+    - {name: ring, art: test#ring, at: [200, 200]}
+    - name: tray
+      at: [600, 200]
+      scale: 2
+      children: [{name: cup, art: test#square}, {name: handle, art: test#square, x: 100}]
+    - {name: hand, art: test#square, at: [600, 200], touch: false}
+    - {name: blocker, area: [0, 0, 1280, 768], visible: false}
+)") {}
+
+    std::string pick(Point point) { return input.pick(point).name(); }
+    void note(Node& node, Pointer event, const std::string& entry, int priority = 0) {
+        scope.on(
+            node, event, [this, entry](PointerEvent&) { log.push_back(entry); }, priority);
+    }
+
+    Clip& table = add("table");
+    Node& tray = table.child("tray");
+    Node& cup = tray.child("cup");
+    Input& input = stage.input();
+};
+
+TEST_F(Pointing, TheTopmostInkTakesIt) {
+    EXPECT_EQ(pick({200, 200}), "plate");
+    EXPECT_EQ(pick({290, 200}), "ring");
+    EXPECT_EQ(pick({600, 200}), "cup");
+    cup.hide();
+    EXPECT_EQ(pick({600, 200}), "");
+    EXPECT_EQ(tray.bounds(), (Rect{500, 100, 400, 200}));
+    table.child("blocker").show();
+    EXPECT_EQ(pick({200, 200}), "blocker");
+    table.child("plate").raise();
+    EXPECT_EQ(pick({200, 200}), "plate");
+}
+
+TEST_F(Pointing, EventsBubbleByPriorityUntilStopped) {
+    note(cup, Pointer::Press, "replaced");
+    note(cup, Pointer::Press, "cup");
+    scope.on(
+        cup, Pointer::Press, [&](PointerEvent&) { note(tray, Pointer::Press, "added meanwhile"); }, 5);
+    note(cup, Pointer::Press, "first", 10);
+    scope.on(table, Pointer::Press, [](PointerEvent& event) { event.stopPropagation(); });
+    note(stage.root(), Pointer::Press, "stage");
+    input.press({600, 200});
+    EXPECT_THAT(log, ElementsAre("first", "cup", "added meanwhile"));
+}
+
+TEST_F(Pointing, AThingOfManyDrawingsIsHoveredAndClickedAsOne) {
+    for (const auto& [event, name] :
+         {std::pair{Pointer::Over, "over"}, {Pointer::Out, "out"}, {Pointer::Click, "click"}}) {
+        note(tray, event, name);
+    }
+    tray.setHandCursor(true);
+    input.press({600, 200});
+    input.release({800, 200});
+    EXPECT_TRUE(input.wantsHandCursor());
+    input.press({800, 200});
+    input.release({200, 200});
+    EXPECT_FALSE(input.wantsHandCursor());
+    EXPECT_THAT(log, ElementsAre("over", "click", "out"));
+}
+
+TEST_F(Pointing, ADragOutlivesTheReleaseAndMovesBeforeThePick) {
+    scope.drag(cup);
+    note(cup, Pointer::Release, "cup");
+    input.press({1000, 600});
+    input.release({900, 500});
+    EXPECT_EQ(cup.position(), (Point{150, 150}));
+    EXPECT_THAT(log, ElementsAre("cup"));
+
+    Node& plate = table.child("plate");
+    scope.drag(plate, false);
+    input.move({910, 500});
+    EXPECT_EQ(plate.position(), (Point{210, 200}));
+    EXPECT_EQ(cup.position(), (Point{150, 150}));
+}
+
+TEST_F(Pointing, ListenersHearOneMoveAFrame) {
+    std::vector<double> heard;
+    scope.on(stage.root(), Pointer::Move, [&](PointerEvent& event) { heard.push_back(event.position.x); });
+    scope.drag(tray);
+    for (const double x : {1, 2, 3}) input.move({x, 0});
+    EXPECT_EQ(tray.x(), 3);
+    waitFrames(1);
+    input.move({4, 0});
+    EXPECT_THAT(heard, ElementsAre(1, 3));
+}
+
+TEST_F(Pointing, ATapActsOnce) {
+    scope.onTap(cup, Scene::note("tap"));
+    EXPECT_TRUE(cup.handCursor());
+    input.press({600, 200});
+    input.press({600, 200});
+    EXPECT_THAT(log, ElementsAre("tap"));
+    EXPECT_FALSE(cup.handCursor());
+}
+
+TEST_F(Pointing, DropTestsUseStageBoundsAcrossRotations) {
+    Node& plate = table.child("plate");
+    plate.moveTo({440, 200});
+    EXPECT_FALSE(plate.overlaps(cup));
+    plate.setRotation(45);
+    EXPECT_TRUE(plate.overlaps(cup));
+}
+
+}  // namespace

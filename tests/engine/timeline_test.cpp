@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+
+#include "support/scene.h"
+
+namespace {
+
+using namespace engine;
+using support::Scene;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const std::string documents = R"(
+segments:
+  frames: 10
+  labels: {Open: 4}
+  children:
+    - {name: always, clip: {frames: 50}, keys: {1: {at: [0, 0]}, 5: {at: [40, 80]}}}
+    - {name: late, clip: {frames: 50}, frames: 4-6}
+    - {name: top, area: [0, 0, 1, 1]}
+  cues: {1: stop, 4: {call: four}, 6: [stop, {sound: ding}], 8: play}
+synced:
+  frames: 9
+  children:
+    - {name: stretched, clip: {frames: 3, children: [{name: dot, area: [0, 0, 1, 1], keys: {1: {x: 0}, 3: {x: 80}}}]}, sync: stretch}
+    - {name: looped, clip: {frames: 3, cues: {2: {call: never}}}, sync: loop}
+row:
+  params: {gap: 10, prefix: cup}
+  children:
+    - {each: [{gap: 5}, {}], name: $prefix$n, area: [0, 0, 1, 1], y: $gap, step: [100, 0]}
+)";
+
+TEST(Timeline, CuesRunOnEveryEntryButNotOnStaying) {
+    Scene scene(documents);
+    Clip& clip = scene.add("segments");
+    scene.scope.onCall(scene.stage.root(), "four", scene.note("four"));
+    scene.scope.listen(scene.stage.soundCued, [&](const std::string& name) { scene.log.push_back(name); });
+
+    EXPECT_FALSE(clip.gotoAndStop("open"));
+    EXPECT_TRUE(clip.gotoAndStop("Open"));
+    const auto late = clip.child("late").id();
+    clip.gotoAndStop(4);
+    clip.gotoAndPlay(4);
+    EXPECT_EQ(clip.child("late").id(), late);
+    scene.scope.eachFrame(scene.note("frame"));
+    scene.waitFrames(3);
+    EXPECT_EQ(clip.frame(), 6);
+    clip.gotoAndStop(4);
+    EXPECT_THAT(scene.log, ElementsAre("four", "frame", "ding", "frame", "frame", "four"));
+}
+
+TEST(Timeline, ACueWinsOverTheGotoAndTheEndsAreHarmless) {
+    Scene scene(documents);
+    Clip& clip = scene.add("segments");
+    clip.gotoAndPlay(6);
+    EXPECT_FALSE(clip.playing());
+    clip.gotoAndStop(8);
+    EXPECT_TRUE(clip.playing());
+    clip.gotoAndStop(99);
+    clip.nextFrame();
+    EXPECT_EQ(clip.frame(), 10);
+    clip.gotoAndStop(-3);
+    EXPECT_EQ(clip.frame(), 1);
+}
+
+TEST(Timeline, ChildrenComeAndGoOrKeepWhatCodeSet) {
+    Scene scene(documents);
+    Clip& clip = scene.add("segments");
+    Clip& always = clip.clip("always");
+    EXPECT_EQ(clip.find("late"), nullptr);
+    always.setY(7);
+    clip.gotoAndStop(3);
+    EXPECT_EQ(always.position(), (Point{20, 7}));
+
+    clip.gotoAndStop(5);
+    const Handle late = clip.child("late");
+    EXPECT_EQ(late->depth(), 1U);
+    scene.waitFrames(2);
+    EXPECT_EQ(clip.clip("late").frame(), 3);
+    clip.gotoAndStop(7);
+    EXPECT_TRUE(late) << "nothing is destroyed inside an event";
+    scene.waitFrames(1);
+    EXPECT_FALSE(late);
+    EXPECT_EQ(always.frame(), 4);
+}
+
+TEST(Timeline, AClipMayBeRemovedInItsOwnCallback) {
+    Scene scene(documents);
+    Clip& clip = scene.add("segments");
+    const Handle handle = clip;
+    scene.scope.onCall(clip, "four", [](Clip& caller) { caller.remove(); });
+    clip.play();
+    scene.waitFrames(5);
+    EXPECT_FALSE(handle);
+}
+
+TEST(Timeline, SyncedClipsFollowTheirParentAndFrozenOnesStand) {
+    Scene scene(documents);
+    Clip& clip = scene.add("synced");
+    scene.scope.onCall(clip, "never", scene.note("never"));
+    scene.waitFrames(4);
+    clip.setFrozen(true);
+    scene.waitFrames(4);
+    EXPECT_EQ(clip.child("stretched.dot").x(), 40);
+    EXPECT_EQ(clip.clip("looped").frame(), 2);
+    EXPECT_THAT(scene.log, ElementsAre());
+}
+
+TEST(ClipDocuments, RowsOverrideParameters) {
+    Scene scene(documents);
+    Clip& clip = scene.stage.root().addClip("test#row", {{"prefix", "it"}});
+    EXPECT_EQ(clip.child("it1").position(), (Point{0, 5}));
+    EXPECT_EQ(clip.child("it2").position(), (Point{100, 10}));
+}
+
+TEST(ClipDocuments, FaultsNameTheirFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"children: [{art: test#nothing}]", "test.yaml:3: no drawing \"test#nothing\""},
+        {"children: [{art: test#broken}]", "art/test.svg:4: no drawing \"test#gone\""},
+        {"children: [{clip: nothing}]", "test.yaml:3: no clip \"test#nothing\""},
+        {"children: [{clip: bad}]", "contains itself"},
+        {"children: [{clip: other, with: {size: 2}}]", "test.yaml:3: no parameter \"size\""},
+        {"children: [{art: test#square, x: $left}]", "test.yaml:3: no parameter \"left\""},
+        {"children: [{art: test#square, scael: 2}]", "test.yaml:3: unknown key \"scael\""},
+        {"children: [{art: test#square, frames: 1-2}]", "test.yaml:3: \"1-2\" is not within"},
+        {"cues: {1: {sound: dong}}", "test.yaml:3: no sound \"dong\""},
+        {"cues: {1: {hide: lid}}", "test.yaml:3: no child \"lid\""},
+        {"children: [}", "test.yaml:3:"},
+    };
+    for (const auto& [line, message] : cases) {
+        Scene scene(std::string("other: {frames: 1}\nbad:\n  ") + line);
+        EXPECT_THAT([&] { scene.add("bad"); }, testing::ThrowsMessage<AssetError>(HasSubstr(message)));
+    }
+}
+
+}  // namespace

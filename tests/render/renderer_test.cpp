@@ -1,0 +1,144 @@
+#include "render/renderer.h"
+
+#include <gmock/gmock.h>
+
+#include <cstring>
+
+#include "engine/leaves.h"
+#include "support/scene.h"
+
+namespace {
+
+using namespace engine;
+using render::Renderer;
+
+constexpr Color red{0xff0000};
+constexpr Color blue{0x0000ff};
+constexpr Color black{0};
+
+struct Rendering : testing::Test, support::Scene {
+    Rendering()
+        : Scene(R"(
+picture:
+  children:
+    - {box: [0, 0, 1280, 768], color: "#000000"}
+    - name: things
+      color: "#ff0000"
+      children:
+        - {area: [0, 0, 1280, 768]}
+        - {name: left, art: test#square, at: [200, 200]}
+        - {name: right, art: test#square, at: [260, 200], fills: {face: "#0000ff"}}
+        - {name: low, art: test#square, at: [640, 700]}
+        - {name: words, text: [600, 100, 400, 100], value: Hello, color: "#ffffff", outline: "#00ff00"}
+)") {}
+
+    Color at(int x, int y) {
+        renderer.draw(stage.root());
+        return renderer.pixel(x, y);
+    }
+
+    Clip& picture = add("picture");
+    Node& things = picture.child("things");
+    Node& left = things.child("left");
+    Renderer renderer{studio, 1280, 768};
+};
+
+TEST_F(Rendering, RedrawingOnlyTheDamageGivesTheWholePicture) {
+    const Action changes[] = {
+        [&] {
+            left.moveTo({220, 230});
+        },
+        [&] { left.raise(); },
+        [&] { things.insert(left, 0); },
+        [&] { left.setRotation(30); },
+        [&] { left.setGlow(true); },
+        [&] { left.setAlpha(0.5); },
+        [&] {
+            things.erase({{250, 200}, 30});
+        },
+        [&] { things.field("words").setText("Bye"); },
+        [&] { left.setColor(blue); },
+        [&] { left.remove(); },
+    };
+    renderer.draw(stage.root());
+    for (int index = 0; const Action& change : changes) {
+        change();
+        EXPECT_FALSE(renderer.draw(stage.root(), Renderer::Quality::Sharp).empty()) << index;
+        Renderer fresh(studio, 1280, 768);
+        fresh.draw(stage.root(), Renderer::Quality::Sharp);
+        int differing = 0;
+        for (int y = 0; y < 400; y += 2) {
+            for (int x = 0; x < 1280; x += 2)
+                differing += std::abs(renderer.pixel(x, y).red() - fresh.pixel(x, y).red()) > 24;
+        }
+        EXPECT_EQ(differing, 0) << "change " << index++;
+    }
+    EXPECT_THAT(renderer.draw(stage.root()), testing::IsEmpty());
+}
+
+TEST_F(Rendering, ASmallChangeDamagesLittle) {
+    renderer.draw(stage.root());
+    left.setX(205);
+    EXPECT_THAT(renderer.draw(stage.root()), testing::ElementsAre(Rect{150, 150, 105, 100}));
+}
+
+TEST_F(Rendering, ColoursGlowAndOverlappingHoles) {
+    EXPECT_EQ(at(160, 200), red);
+    EXPECT_EQ(at(300, 200), blue);
+    left.setGlow(true);
+    EXPECT_EQ(at(147, 200), Color{0xffffff});
+    things.erase({{190, 200}, 20});
+    things.erase({{200, 200}, 20});
+    EXPECT_EQ(at(195, 200), black);
+    EXPECT_EQ(at(160, 200), red);
+    things.clearErased();
+    EXPECT_EQ(at(195, 200), red);
+}
+
+TEST_F(Rendering, TransitionsUncoverFromTheirAnchor) {
+    for (const Effect effect : {Effect::Iris, Effect::Wipe, Effect::Fly, Effect::Zoom}) {
+        scope.transition(things, {.effect = effect, .ms = 1000, .ease = Ease::Linear, .from = Anchor::Bottom});
+        wait(300);
+        EXPECT_EQ(at(160, 200), black);
+        EXPECT_EQ(at(640, 700) == red, effect == Effect::Iris || effect == Effect::Wipe);
+        wait(700);
+        EXPECT_EQ(at(160, 200), red);
+    }
+    scope.transition(things, {.out = true, .ms = 100});
+    wait(500);
+    EXPECT_EQ(at(640, 700), black);
+}
+
+TEST_F(Rendering, AGrownThingIsSharpOnceItRests) {
+    scope.tween(left, {.scale = 3.3, .ms = 500});
+    for (int frame = 0; frame < 24; ++frame, waitFrames(1)) renderer.draw(stage.root());
+    EXPECT_EQ(at(35, 200), red);
+    EXPECT_EQ(at(34, 200), black);
+}
+
+TEST_F(Rendering, PicturesComeFromPngBytesOnly) {
+    const std::string png = studio.encodePng({2, 1, {0xffff0000, 0xff0000ff}});
+    picture.make<Picture>(studio.decodePicture(png), Rect{0, 400, 200, 100});
+    EXPECT_EQ(at(10, 450), red);
+    EXPECT_EQ(at(190, 450), blue);
+    EXPECT_EQ(studio.decodePicture("GIF89a"), nullptr);
+    EXPECT_EQ(studio.decodePicture(png.substr(0, 20)), nullptr);
+    EXPECT_EQ(studio.decodePicture(studio.encodePng({5000, 1, std::vector<std::uint32_t>(5000)})), nullptr);
+}
+
+TEST_F(Rendering, TextIsShapedAndHtmlKeepsItsLinks) {
+    TextField& field = things.field("words");
+    const auto width = [&](const std::string& text) {
+        field.setText(text);
+        return field.textSize().width;
+    };
+    EXPECT_LT(width("سس"), 1.8 * width("س")) << "Arabic letters join";
+
+    field.setHtml(
+        "<script>no()</script><p>Tom &amp;\n  Jo</p><p><a href='https://a.example'>WWWWWW</a><img src='x'></p>");
+    EXPECT_EQ(field.text(), "Tom & Jo\n\nWWWWWW");
+    EXPECT_EQ(field.linkAt({800, 180}), "https://a.example");
+    EXPECT_EQ(field.linkAt({800, 120}), "");
+}
+
+}  // namespace
