@@ -1,26 +1,118 @@
 #include "play/sound_hub.h"
 
+#include "engine/clip.h"
 #include "engine/stage.h"
 
 namespace play {
+namespace {
 
-SoundHub::SoundHub(engine::Stage& stage, device::Device& device) : scope_(stage), device_(device) {
+constexpr device::Playback modeMusic{.loops = 20, .start = 0, .volume = 0.4};
+constexpr int soundOnFrame = 1;
+constexpr int mutedFrame = 2;
+
+}  // namespace
+
+SoundHub::SoundHub(engine::Stage& stage, device::Device& device)
+    : player_(device.audio(), device.folders(), "assets/sounds/"), scope_(stage) {
+    player_.setMusic({"bgSound", "recipe1bgs", "recipe2bgs", "decoratesound", "factorysound", "shopsound"});
+    player_.setSound({"eatsoundeff", "AddSnd",     "ClipButton", "Knifesnd", "Milk",       "Mixer",   "OvenClose",
+                      "OvenOpen",    "Put",        "Sugar",      "beep",     "boiling",    "btpress", "butt",
+                      "buttonSnd",   "click",      "clocktime",  "cre",      "creamsound", "cupopen", "cut",
+                      "cut1",        "eggc",       "egg",        "eggt",     "fireworks",  "noobj",   "objectPut",
+                      "objsound",    "oilPouring", "ovanrun",    "paste1",   "powder",     "powder2", "scratch",
+                      "treakmill",   "waterput",   "yesobj"});
     scope_.listen(stage.soundCued, [this](const std::string& name) { playSound(name); });
 }
 
 void SoundHub::playSound(std::string_view name) {
-    const std::string file(name == "mixer" ? "Mixer" : name);
-    auto& effect = effects_[file];
-    if (!effect) effect = device_.audio().loadEffect(device_.folders().assets() + "/sounds/" + file + ".ogg");
-    if (effect) effect->play(0, 0, 1);
+    if (!showsMuted_) player_.playSound(name == "mixer" ? "Mixer" : name);
 }
 
-void SoundHub::stopSound() {}
-void SoundHub::enterMode(Music) {}
-void SoundHub::attachButton(engine::Scope&, engine::Clip&) {}
-void SoundHub::toggleMute() {}
-void SoundHub::activateSound(bool) {}
-void SoundHub::pause() {}
-void SoundHub::resume() {}
+void SoundHub::stopSound() {
+    if (!showsMuted_) player_.stopSound();
+}
+
+void SoundHub::enterMode(Music mode) {
+    mode_ = mode;
+    if (!musicAllowed()) return showMuted(true);
+    if (mode == Music::Cooking) secondCookingTrack_ = !secondCookingTrack_;
+    if (mode != Music::Menu || playingTrack_ != modeTrack()) soundmix();
+}
+
+void SoundHub::attachButton(engine::Scope& scope, engine::Clip& button) {
+    const auto show = [this, &button] { button.gotoAndStop(showsMuted_ ? mutedFrame : soundOnFrame); };
+    if (!musicAllowed()) showMuted(true);
+    show();
+    button.setHandCursor(true);
+    scope.listen(buttonChanged_, show);
+    scope.onPress(button, [this] { toggleMute(); });
+}
+
+void SoundHub::toggleMute() {
+    playerMuted_ = !showsMuted_;
+    if (playerMuted_) {
+        stopMusic();
+        showMuted(true);
+    } else {
+        takenAway_ = false;
+        soundmix();
+    }
+}
+
+void SoundHub::activateSound(bool active) {
+    takenAway_ = !active;
+    if (!active) {
+        stopAll();
+    } else if (!showsMuted_) {
+        soundmix();
+    }
+}
+
+void SoundHub::pause() {
+    stopAll();
+    showMuted(true);
+}
+
+void SoundHub::resume() {
+    if (musicAllowed()) {
+        soundmix();
+    } else {
+        pause();
+    }
+}
+
+std::string_view SoundHub::modeTrack() const {
+    switch (mode_) {
+        case Music::Menu: return "bgSound";
+        case Music::Cooking: return secondCookingTrack_ ? "recipe2bgs" : "recipe1bgs";
+        case Music::Factory: return "factorysound";
+        case Music::Decorating: return "decoratesound";
+        case Music::Serving: return "shopsound";
+    }
+    return {};
+}
+
+void SoundHub::soundmix() {
+    // Music never plays under a button that shows muted, as it would after a paused game was left.
+    showMuted(false);
+    stopMusic();
+    playingTrack_ = modeTrack();
+    player_.playMusic(playingTrack_, modeMusic);
+}
+
+void SoundHub::stopMusic() {
+    player_.stopMusic();
+    playingTrack_ = {};
+}
+
+void SoundHub::stopAll() {
+    player_.stopSound();
+    stopMusic();
+}
+
+void SoundHub::showMuted(bool muted) {
+    showsMuted_ = muted;
+    buttonChanged_.emit();
+}
 
 }  // namespace play

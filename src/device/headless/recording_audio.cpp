@@ -8,29 +8,39 @@ namespace device {
 
 class RecordingAudio::Recorded final : public Sound {
 public:
-    Recorded(RecordingAudio& audio, Output::Kind kind, const std::string& path)
-        : audio_(audio), output_{kind, std::filesystem::path(path).stem().string()} {}
+    Recorded(RecordingAudio& audio, Output::Kind kind) : audio_(audio), kind_(kind) {}
 
-    void play(double, int, double) override {
-        audio_.outputs_.push_back(output_);
-        if (output_.kind == Output::Kind::Music) audio_.music_ = output_.name;
+    void load(const std::string& path, Loaded done) override {
+        name_ = std::filesystem::path(path).stem().string();
+        done(exists(path));
+    }
+
+    void play(const Playback&) override {
+        audio_.outputs_.push_back({kind_, name_});
+        if (kind_ == Output::Kind::Music) {
+            audio_.music_ = name_;
+        } else {
+            audio_.effects_.insert(name_);
+        }
     }
 
     void stop() override {
-        if (audio_.music_ == output_.name) audio_.music_.clear();
+        if (audio_.music_ == name_) audio_.music_.clear();
+        audio_.effects_.erase(name_);
     }
 
 private:
     RecordingAudio& audio_;
-    Output output_;
+    Output::Kind kind_;
+    std::string name_;
 };
 
-std::unique_ptr<Sound> RecordingAudio::loadMusic(const std::string& path) {
-    return exists(path) ? std::make_unique<Recorded>(*this, Output::Kind::Music, path) : nullptr;
+std::unique_ptr<Sound> RecordingAudio::makeMusic() {
+    return std::make_unique<Recorded>(*this, Output::Kind::Music);
 }
 
-std::unique_ptr<Sound> RecordingAudio::loadEffect(const std::string& path) {
-    return exists(path) ? std::make_unique<Recorded>(*this, Output::Kind::Effect, path) : nullptr;
+std::unique_ptr<Sound> RecordingAudio::makeEffect() {
+    return std::make_unique<Recorded>(*this, Output::Kind::Effect);
 }
 
 }  // namespace device

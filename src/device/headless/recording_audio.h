@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,17 +21,20 @@ class RecordingAudio final : public Audio {
 public:
     explicit RecordingAudio(std::vector<Output>& outputs) : outputs_(outputs) {}
 
-    std::unique_ptr<Sound> loadMusic(const std::string& path) override;
-    std::unique_ptr<Sound> loadEffect(const std::string& path) override;
+    std::unique_ptr<Sound> makeMusic() override;
+    std::unique_ptr<Sound> makeEffect() override;
 
     /// The track that was started last and not stopped since; empty when there is silence.
     const std::string& music() const { return music_; }
+    /// The effects that were started and not stopped since. None ends by itself here.
+    const std::set<std::string>& effects() const { return effects_; }
 
 private:
     class Recorded;
 
     std::vector<Output>& outputs_;
     std::string music_;
+    std::set<std::string> effects_;
 };
 
 }  // namespace device
