@@ -9,7 +9,9 @@ using engine::Align;
 using engine::Owned;
 using Attributes = Owned<PangoAttrList, pango_attr_list_unref>;
 
-constexpr const char* families = "Quicksand,Comfortaa,Noto Sans";
+constexpr const char* families = "Quicksand,Comfortaa,Noto Sans,Noto Sans Arabic";
+/// Quicksand's. Fonts of other scripts ask for up to twice their size, which would shrink every fitted label.
+constexpr double lineHeight = 1.25;
 
 double fromPango(int units) {
     return pango_units_to_double(units);
@@ -24,6 +26,10 @@ Attributes attributesOf(const engine::TextField& field) {
     Attributes list(pango_attr_list_new());
     if (const std::string& language = field.style().language; !language.empty()) {
         pango_attr_list_insert(list.get(), pango_attr_language_new(pango_language_from_string(language.c_str())));
+    }
+    if (field.spans().empty()) {
+        const int height = pango_units_from_double(field.style().size * lineHeight);
+        pango_attr_list_insert(list.get(), pango_attr_line_height_new_absolute(height));
     }
     for (const engine::TextSpan& span : field.spans()) {
         const auto add = [&](PangoAttribute* attribute) {
