@@ -16,13 +16,28 @@ Dish brownie() {
         StepMaker{},
 
         // 4. Paper cups into the tray.
-        StepMaker{},
+        step<BouncingTray>({.clip = "recipes/bouncing_tray#brownie", .glow = play::Glow::OnHover}),
 
         // 5. The batter into the cups.
-        StepMaker{},
+        step<ScoopFill>({
+            .clip = "recipes/scoop_fill#brownie",
+            .passes = {{.bowl = "bowl"}},
+            .readyMs = 1000,
+            .glow = play::Glow::OnHover,
+            .wholeScoopDips = true,
+            .hints = {.bowlAtPickUp = {-50, -120}, .bowl = {-50, -100}, .box = {250, -200}},
+            .ending = ScoopFill::Ending::BowlShrinks,
+            .scoopRest = {1089, 535},
+        }),
 
         // 6. Baking.
-        StepMaker{},
+        step<TrayOven>({
+            .clip = "recipes/oven#brownie",
+            .entrance = {.delayMs = 510, .zoomMs = 2000, .hidesButtons = false, .glow = play::Glow::OnHover},
+            .hints =
+                {.closeOnTray = {-150, -150}, .switchOn = {150, -30}, .switchOff = {150, -50}, .reopen = {50, -30}},
+            .growth = 0.1,
+        }),
 
         // 7. The cream machine.
         StepMaker{},

@@ -25,16 +25,25 @@ Dish cone1() {
         StepMaker{},
 
         // 7. Cones into the tray.
-        StepMaker{},
+        step<BouncingTray>({.clip = "recipes/bouncing_tray#cone1"}),
 
         // 8. Three layers into each cone.
-        StepMaker{},
+        step<ScoopFill>({
+            .clip = "recipes/scoop_fill#cone1",
+            .passes = {{.bowl = "bowl1"}, {.bowl = "bowl2", .firstFrame = 22}, {.bowl = "bowl3", .firstFrame = 42}},
+        }),
 
         // 9. The marbled tops.
-        StepMaker{},
+        step<HoldFill>({
+            .clip = "recipes/hold_fill#cone1",
+            .intro = {{.child = "muffin_mc", .to = {490, 520}}, {.child = "item1", .to = {1000, 520}}},
+            .cups = 6,
+            .fillClip = "c.c",
+            .overlayFrame = 18,
+        }),
 
         // 10. Baking.
-        StepMaker{},
+        step<TrayOven>({.clip = "recipes/oven#cone1"}),
 
         // 11. The whipped cream.
         StepMaker{},

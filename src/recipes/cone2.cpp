@@ -19,13 +19,13 @@ Dish cone2() {
         StepMaker{},
 
         // 5. Cones into the tray.
-        StepMaker{},
+        step<BouncingTray>({.clip = "recipes/bouncing_tray#cone2"}),
 
         // 6. The batter is piped into the cones.
         StepMaker{},
 
         // 7. Baking.
-        StepMaker{},
+        step<TrayOven>({.clip = "recipes/oven#cone2"}),
 
         // 8. Grating chocolate.
         StepMaker{},

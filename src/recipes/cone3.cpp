@@ -19,13 +19,13 @@ Dish cone3() {
         StepMaker{},
 
         // 5. Baking the golden waffle.
-        StepMaker{},
+        step<TrayOven>({.clip = "recipes/oven#cone3"}),
 
         // 6. Rolling the golden cone.
         StepMaker{},
 
         // 7. Baking the cocoa waffle.
-        StepMaker{},
+        step<PanOven>({.clip = "recipes/pan_oven#cone3", .entrance = {.doorHint = {0, -50}, .itemHintHeight = 100}}),
 
         // 8. Rolling the cocoa cone.
         StepMaker{},

@@ -22,13 +22,27 @@ Dish cone4() {
         StepMaker{},
 
         // 6. The batter into the cups.
-        StepMaker{},
+        step<ScoopFill>({
+            .clip = "recipes/scoop_fill#cone4",
+            .passes = {{.bowl = "bowl1"}},
+            .hints = {.bowlAtPickUp = {0, -200}, .bowl = {0, -200}},
+        }),
 
         // 7. Baking.
-        StepMaker{},
+        step<TrayOven>({
+            .clip = "recipes/oven#cone4",
+            .entrance = {.fliesIn = false, .readyMs = 100},
+            .hasSwitch = false,
+        }),
 
         // 8. A ring of cream on each cake.
-        StepMaker{},
+        step<HoldFill>({
+            .clip = "recipes/hold_fill#cone4",
+            .intro = {{.child = "muffin_mc", .to = {552, 557}, .ms = 1000}, {.child = "item1", .to = {1090, 565}}},
+            .cups = 4,
+            .overlayFrame = 21,
+            .dropSound = "scratch",
+        }),
 
         // 9. Fruit on the cream.
         StepMaker{},

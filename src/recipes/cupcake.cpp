@@ -13,10 +13,24 @@ Dish cupcake() {
         StepMaker{},
 
         // 3. The batter into the cups.
-        StepMaker{},
+        step<ScoopFill>({
+            .clip = "recipes/scoop_fill#cupcake",
+            .passes = {{.bowl = "bowl"}},
+            .readyMs = 0,
+            .glow = play::Glow::OnHover,
+            .wholeScoopDips = true,
+            .hints = {.bowlAtPickUp = {-50, -120}},
+            .ending = ScoopFill::Ending::BowlShrinks,
+            .scoopRest = {1031, 537},
+            .boxEnd = engine::Point{654, 533},
+        }),
 
         // 4. Baking.
-        StepMaker{},
+        step<TrayOven>({
+            .clip = "recipes/oven#cupcake",
+            .entrance = {.delayMs = 500, .zoomMs = 2000, .hidesButtons = false, .glow = play::Glow::OnHover},
+            .hints = {.closeOnTray = {-150, -150}, .switchOn = {150, -30}, .switchOff = {150, -30}},
+        }),
 
         // 5. The cream machine.
         StepMaker{},

@@ -9,6 +9,11 @@
 // Bowls.
 
 // Trays, fills and ovens.
+#include "recipes/steps/bouncing_tray.h"
+#include "recipes/steps/hold_fill.h"
+#include "recipes/steps/pan_oven.h"
+#include "recipes/steps/scoop_fill.h"
+#include "recipes/steps/tray_oven.h"
 
 // Work by hand.
 

@@ -3,8 +3,16 @@
 #include "recipes/plays.h"
 
 namespace recipes {
+namespace {
 
-Cook::Cook(const Course& course, int number, support::Setup setup) : Player(std::move(setup)) {
+support::Setup unlocked(support::Setup setup) {
+    setup.stores.try_emplace("levels", R"({"recipe2loc2": 2, "recipe3loc3": 2, "recipe4loc4": 2})");
+    return setup;
+}
+
+}  // namespace
+
+Cook::Cook(const Course& course, int number, support::Setup setup) : Player(unlocked(std::move(setup))) {
     open(course);
     goToStep(number);
 }
@@ -13,9 +21,6 @@ void Cook::open(const Course& course) {
     course_ = &course;
     toMode("cooking_btn");
     waitFor(course.button);
-    if (course.button.starts_with("recipe") && course.button != "recipe1") {
-        root().services().progress.unlock(course.button.back() - '0');
-    }
     tap(course.button);
     waitForStep(1);
 }

@@ -18,6 +18,13 @@ std::vector<Row> rows() {
         // Bowls.
 
         // Trays, fills and ovens.
+        {playBouncingTray, {"conenew1.level7", "conenew2.level5", "Brownie.level4"}},
+        {playScoopFill, {"conenew1.level8", "conenew4.level6", "Brownie.level5", "Cupcake.level3"}},
+        {playHoldFill, {"conenew1.level9", "conenew4.level8"}},
+        {playTrayOven,
+         {"conenew1.level10", "conenew2.level7", "conenew3.level5", "conenew4.level7", "Brownie.level6",
+          "Cupcake.level4"}},
+        {playPanOven, {"conenew3.level7"}},
 
         // Work by hand.
 

@@ -18,6 +18,11 @@ Play playOf(std::string_view piece);
 // Bowls.
 
 // Trays, fills and ovens.
+void playBouncingTray(Cook& cook);
+void playScoopFill(Cook& cook);
+void playHoldFill(Cook& cook);
+void playTrayOven(Cook& cook);
+void playPanOven(Cook& cook);
 
 // Work by hand.
 

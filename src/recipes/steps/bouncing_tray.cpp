@@ -1,0 +1,75 @@
+#include "recipes/steps/bouncing_tray.h"
+
+namespace recipes {
+namespace {
+
+constexpr int holes = 6;
+constexpr engine::Point firstVelocity{-4, -7};
+constexpr engine::Rect walls{243, 124, 572, 452};
+constexpr double trayStartMs = 10;
+constexpr double readyMs = 100;
+constexpr double landingMs = 300;
+constexpr double endMs = 1000;
+constexpr double hintHeight = 200;
+
+/// One frame along one axis. At a wall the tray steps back by one unit and turns round.
+double bounce(double place, double& velocity, double low, double high) {
+    place += velocity;
+    if (place > low && place < high) return place;
+    velocity = -velocity;
+    return place <= low ? place + 1 : place - 1;
+}
+
+}  // namespace
+
+BouncingTray::BouncingTray(StepHost& host, const Data& data)
+    : Step(host, data.clip),
+      data_(data),
+      tray_(view_.child("muffin_mc")),
+      stack_(view_.clip("cups_mc")),
+      cup_(view_.child("cup")),
+      velocity_(firstVelocity) {
+    host_.hideButtons();
+    scope_.after(trayStartMs, [this] { scenery_.eachFrame([this] { moveTray(); }); });
+    scope_.after(readyMs, [this] { arm(stack_, hintHeight, data_.glow, [this] { takeCup(); }); });
+}
+
+void BouncingTray::moveTray() {
+    tray_.setX(bounce(tray_.x(), velocity_.x, walls.x, walls.right()));
+    tray_.setY(bounce(tray_.y(), velocity_.y, walls.y, walls.bottom()));
+}
+
+void BouncingTray::takeCup() {
+    stack_.nextFrame();
+    hint_.hide();
+    carrier_.carry(cup_, {});
+    scope_.onRelease(services_.stage.root(), [this] { dropCup(); });
+}
+
+void BouncingTray::dropCup() {
+    const int number = play::firstFreeTarget(cup_, tray_, "cup", holes, [this](int n) { return hole(n).frame() == 1; });
+    if (number == 0) return;
+    scope_.off(services_.stage.root(), engine::Pointer::Release);
+    carrier_.letGo();
+    cup_.hide();
+    hole(number).nextFrame();
+    if (++placed_ == holes) {
+        scope_.after(landingMs, [this] { finish(endMs); });
+    } else {
+        offerStack();
+    }
+}
+
+/// A quick player need not wait for the hint.
+void BouncingTray::offerStack() {
+    carrier_.offer(stack_, data_.glow, [this] { takeCup(); });
+    scope_.after(landingMs, [this] {
+        if (!carrier_.carrying() && placed_ < holes) hint_.showAbove(stack_, hintHeight);
+    });
+}
+
+engine::Clip& BouncingTray::hole(int number) const {
+    return tray_.clip(engine::numbered("cup", number));
+}
+
+}  // namespace recipes

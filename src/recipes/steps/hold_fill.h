@@ -1,0 +1,36 @@
+#pragma once
+
+#include "recipes/gestures/hold_to_mix.h"
+#include "recipes/step.h"
+
+namespace recipes {
+
+/// A piping bag is dropped on each cup in turn, and fills it for as long as a finger is down.
+class HoldFill final : public Step {
+public:
+    struct Data {
+        std::string_view clip;
+        std::vector<Slide> intro;
+        int cups = 0;
+        /// The path from a cup to its fill clip; empty when the cup is that clip.
+        std::string_view fillClip;
+        int overlayFrame = 0;
+        std::string_view dropSound;
+    };
+
+    HoldFill(StepHost& host, const Data& data);
+
+private:
+    void offerBag();
+    void drop();
+    void onFilled();
+    engine::Clip& fillOf(int cup) const;
+
+    const Data& data_;
+    engine::Node& tray_;
+    engine::Node& bag_;
+    HoldToMix hold_;
+    int filled_ = 0;
+};
+
+}  // namespace recipes

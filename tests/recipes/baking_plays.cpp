@@ -1,0 +1,88 @@
+#include "recipes/plays.h"
+
+namespace recipes {
+namespace {
+
+bool finished(const Cook& cook) {
+    return cook.sees("stopAction_mc");
+}
+
+void waitForHand(Cook& cook) {
+    cook.waitUntil([&] { return cook.sees("hand_mc") || finished(cook); }, "the hint hand");
+}
+
+engine::Point fingertip(const Cook& cook) {
+    return cook.node("hand_mc").toStage({0, 45});
+}
+
+/// A tap where the hint hand points, so that a hand beside its target fails the play.
+void tapAtHand(Cook& cook) {
+    waitForHand(cook);
+    cook.tap(fingertip(cook));
+}
+
+void dropAtHand(Cook& cook) {
+    cook.dropAt(fingertip(cook));
+}
+
+/// Opens the oven and carries `item1` into it.
+void loadOven(Cook& cook) {
+    tapAtHand(cook);
+    cook.wait(2000);
+    cook.pickUp("item1");
+    dropAtHand(cook);
+}
+
+}  // namespace
+
+void playBouncingTray(Cook& cook) {
+    for (int cup = 1; cup <= 6; ++cup) {
+        cook.pickUp("cups_mc");
+        cook.wait(250);
+        cook.dropOn(engine::numbered("muffin_mc.cup", cup));
+    }
+}
+
+void playScoopFill(Cook& cook) {
+    const auto waitForScoop = [&] { cook.waitUntil([&] { return cook.holds("item1"); }, "the scoop"); };
+    for (const std::string bowl : {"bowl", "bowl1", "bowl2", "bowl3"}) {
+        if (!cook.find(bowl)) continue;
+        cook.pickUp("item1");
+        for (int mould = 1; mould <= 6; ++mould) {
+            waitForScoop();
+            cook.dropOn(bowl + ".bowlhit");
+            waitForScoop();
+            cook.dropOn(engine::numbered("box.c", mould) + ".hit");
+        }
+    }
+}
+
+void playHoldFill(Cook& cook) {
+    cook.pickUp("item1");
+    for (int cup = 1; cook.find(engine::numbered("muffin_mc.cup", cup)); ++cup) {
+        cook.dropOn(engine::numbered("muffin_mc.cup", cup) + ".hit");
+        cook.wait(150);
+        cook.press({640, 220});
+        cook.waitUntil([&] { return cook.sees("item1"); }, "a full cup");
+    }
+    cook.release({640, 220});
+}
+
+void playTrayOven(Cook& cook) {
+    loadOven(cook);
+    // Close and open again, and between them switch on and off.
+    for (int taps = cook.find("ovan.button1") ? 4 : 2; taps > 0; --taps) tapAtHand(cook);
+    cook.pickUp("ovan.item2");
+    dropAtHand(cook);
+    if (!finished(cook)) tapAtHand(cook);
+}
+
+void playPanOven(Cook& cook) {
+    loadOven(cook);
+    cook.tilt(0.5);
+    tapAtHand(cook);
+    cook.tilt(0);
+    tapAtHand(cook);
+}
+
+}  // namespace recipes
