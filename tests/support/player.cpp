@@ -1,5 +1,7 @@
 #include "support/player.h"
 
+#include <fmt/core.h>
+
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
@@ -37,7 +39,20 @@ void Player::toMode(std::string_view button) {
 }
 
 void Player::wait(double ms) {
-    stage().clock().advance(ms);
+    do {
+        const double slice = std::min(ms, engine::frameMs);
+        stage().clock().advance(slice);
+        ms -= slice;
+        if (setup_.spectator) setup_.spectator(*this);
+        film();
+    } while (ms > 1e-6);
+}
+
+void Player::film() {
+    static const char* const interval = std::getenv("FILM_MS");
+    if (!interval || now() < nextFilmShot_) return;
+    nextFilmShot_ = now() + std::atof(interval);
+    photograph(fmt::format("{:07.0f}_{}", now(), piece().empty() ? page() : piece()));
 }
 
 void Player::waitUntil(const std::function<bool()>& done, std::string_view what, double mostMs) {

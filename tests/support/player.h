@@ -13,6 +13,8 @@
 
 namespace support {
 
+class Player;
+
 struct Setup {
     /// Its data folder is filled in by the player.
     shell::Settings settings;
@@ -20,6 +22,8 @@ struct Setup {
     std::uint32_t seed = 1;
     /// Stores that exist at the start: JSON by name.
     std::map<std::string, std::string> stores;
+    /// Looks on whenever time has passed, a frame at most.
+    std::function<void(const Player&)> spectator;
 };
 
 /// Plays the whole game with the real assets, by pointer and sensors, and reads only what is on the screen.
@@ -77,6 +81,7 @@ public:
     /// A store as it is on the disk now, as compact JSON with sorted keys; empty when there is no file.
     std::string stored(const std::string& name) const;
     /// Writes a screenshot to $SHOTS/<name>.png if that variable names a folder, and otherwise does nothing.
+    /// With $FILM_MS set as well, a player takes one by itself at that interval.
     void photograph(const std::string& name) const;
 
     engine::Stage& stage() const { return app_->stage; }
@@ -85,10 +90,13 @@ public:
     const std::string& dataFolder() const { return data_.path(); }
 
 private:
+    void film();
+
     TempFolder data_;
     Setup setup_;
     std::unique_ptr<shell::HeadlessApp> app_;
     std::map<device::Output::Kind, std::vector<std::string>> outputs_;
+    double nextFilmShot_ = 0;
 };
 
 }  // namespace support

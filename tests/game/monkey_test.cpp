@@ -1,0 +1,45 @@
+#include "game/monkey.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+using shell::AdOffer;
+
+int setting(const char* name, int otherwise) {
+    const char* value = std::getenv(name);
+    return value ? std::atoi(value) : otherwise;
+}
+
+class MonkeyRun : public testing::TestWithParam<AdOffer> {};
+
+// For a long run: MONKEY_SEED=100 MONKEY_RUNS=40 build-sanitize/game_tests --gtest_filter='*Monkey*'
+TEST_P(MonkeyRun, BreaksNothingAndCanAlwaysGetHome) {
+    constexpr double runMs = 10 * 60 * 1000;
+    const int first = setting("MONKEY_SEED", 1) + 1000 * static_cast<int>(GetParam());
+    for (int seed = first; seed < first + setting("MONKEY_RUNS", 1); ++seed) {
+        // Printed beforehand, since a crash leaves no time for it.
+        std::cout << "seed " << seed << std::endl;
+        game::Monkey monkey(
+            {.settings = {.ads = GetParam()},
+             .device = {.microphone = seed % 4 != 0},
+             .seed = static_cast<std::uint32_t>(seed),
+             .stores = {{"levels", seed % 2 ? R"({"recipe2loc2": 2, "recipe3loc3": 2, "recipe4loc4": 2})" : "{}"}}});
+        EXPECT_NO_THROW({
+            monkey.playFor(runMs);
+            monkey.findTheTitle();
+        }) << "seed "
+           << seed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, MonkeyRun, testing::Values(AdOffer::Rewarded, AdOffer::All, AdOffer::Off),
+                         [](const auto& info) {
+                             return info.param == AdOffer::Rewarded ? "Rewarded"
+                                    : info.param == AdOffer::All    ? "All"
+                                                                    : "Off";
+                         });
+
+}  // namespace
