@@ -62,7 +62,7 @@ void Floor::addCup() {
     clip.hide();
     clip.moveTo(unmadePlace);
     clip.field("cup_txt").setText(std::to_string(order));
-    cups_.try_emplace(order, scope_, clip);
+    cups_[order] = &clip;
 }
 
 void Floor::dispatch() {
@@ -111,16 +111,18 @@ void Floor::lower(const Cup& cup, const Action& done) {
     clip.moveTo(liftTop);
     clip.show();
     move(lift_, {.y = liftFlavourY});
-    move(clip, {.to = flavourStation}, [this, done] { move(nozzle_, {.x = nozzlePourX, .ease = Ease::BackOut}, done); });
+    move(clip, {.to = flavourStation},
+         [this, done] { move(nozzle_, {.x = nozzlePourX, .ease = Ease::BackOut}, done); });
 }
 
 void Floor::pourFlavour(const Cup& cup, const Action& done) {
-    cups_.at(cup.order).scope.onPress(clipOf(cup), [this, order = cup.order] { touched.emit(order); });
+    scope_.onPress(clipOf(cup), [this, order = cup.order] { touched.emit(order); });
     const auto sinkToBelt = [this, cup, done] {
         move(lift_, {.y = liftFootY});
         move(clipOf(cup), {.to = liftFoot}, done);
     };
-    pour(cup, "flas", cup.made[Machine::Flavour], [this, sinkToBelt] { move(nozzle_, {.x = nozzleRestX}, sinkToBelt); });
+    pour(cup, "flas", cup.made[Machine::Flavour],
+         [this, sinkToBelt] { move(nozzle_, {.x = nozzleRestX}, sinkToBelt); });
 }
 
 void Floor::moveToCream(const Cup& cup, const Action& done) {
@@ -148,7 +150,7 @@ void Floor::deliver(const Cup& cup) {
     move(clipOf(cup), {.to = beltEnd}, [this, cup] {
         engine::Clip& clip = clipOf(cup);
         clip.child("sha").hide();
-        cups_.at(cup.order).scope.clear();
+        scope_.off(clip, engine::Pointer::Press);
         move(clip, {.to = crate, .rotation = tippedDegrees}, [this, cup] {
             takeAway(cup);
             delivered.emit(cup);
@@ -166,7 +168,7 @@ void Floor::takeAway(const Cup& cup) {
 
 void Floor::pour(const Cup& cup, std::string_view layer, int item, Action done) {
     engine::Clip& poured = clipOf(cup).clip(layer);
-    cups_.at(cup.order).scope.onCall(poured, "poured", std::move(done));
+    scope_.onCall(poured, "poured", std::move(done));
     poured.gotoAndStop(2 * item);
     poured.show();
 }

@@ -26,14 +26,6 @@ public:
     engine::Signal<int> touched;
 
 private:
-    /// A cup's listeners go with it, so that an endless run does not grow.
-    struct CupView {
-        CupView(engine::Scope& owner, engine::Clip& view) : scope(owner), clip(view) {}
-
-        engine::Scope scope;
-        engine::Clip& clip;
-    };
-
     void dispatch();
     void perform(const Cup& cup, const engine::Action& done);
     void settle(const Cup& cup, const engine::Action& done);
@@ -46,7 +38,7 @@ private:
     void takeAway(const Cup& cup);
     void pour(const Cup& cup, std::string_view layer, int item, engine::Action done);
     void move(engine::Node& node, engine::Tween tween, engine::Action done = {});
-    engine::Clip& clipOf(const Cup& cup) const { return cups_.at(cup.order).clip; }
+    engine::Clip& clipOf(const Cup& cup) const { return *cups_.at(cup.order); }
 
     engine::Scope scope_;
     engine::Node& view_;
@@ -58,7 +50,7 @@ private:
     double moveMs_;
     Line line_;
     Carrier carrier_;
-    std::map<int, CupView> cups_;
+    std::map<int, engine::Clip*> cups_;
 };
 
 }  // namespace factory

@@ -1,13 +1,11 @@
 #include "factory/shift.h"
 
-#include "engine/text_field.h"
 #include "factory/levels.h"
 
 namespace factory {
 namespace {
 
 constexpr double verdictMs = 600;
-constexpr int verdictLines = 3;
 
 }  // namespace
 
@@ -73,8 +71,8 @@ void Shift::judge(const Cup& cup) {
 }
 
 void Shift::announce(bool matched) {
-    engine::Node& verdict = view_.child("c_mc");
-    verdict.field("txt").setLabel({.key = matched ? "IDS_TR_GREAT_JOB" : "IDS_TR_WRONG", .lines = verdictLines});
+    engine::Clip& verdict = view_.clip("c_mc");
+    verdict.gotoAndStop(matched ? 1 : 2);
     verdict.show();
     scope_.after(verdictMs, [&verdict] { verdict.hide(); });
     view_.clip(matched ? "ani_mc" : "fslap_mc").gotoAndPlay(2);

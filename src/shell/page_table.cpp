@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "shell/pages/end_page.h"
+#include "shell/pages/factory_pages.h"
 #include "shell/pages/mode_select_page.h"
 #include "shell/pages/preloader_page.h"
 #include "shell/pages/recipe_page.h"
@@ -20,6 +21,14 @@ std::unique_ptr<Page> make(Recipe& root) {
 
 std::string_view toTitle(Recipe&) {
     return "startPage";
+}
+
+std::string_view toFactoryRun(Recipe&) {
+    return "gamepage";
+}
+
+std::string_view toNextFactoryLevel(Recipe& root) {
+    return root.state().factoryVisit.finished ? "endpage" : "gamepage";
 }
 
 constexpr PageEntry pages[] = {
@@ -41,6 +50,10 @@ constexpr PageEntry pages[] = {
     // The serving game.
 
     // The factory.
+    {.label = "factoryPage", .make = make<FactoryModePage>},
+    {.label = "gamepage", .make = make<FactoryGamePage>},
+    {.label = "lev", .passTo = toNextFactoryLevel},
+    {.label = "refresh", .passTo = toFactoryRun},
     {.label = "refreshPage", .passTo = toTitle},
 
     // Party mode.

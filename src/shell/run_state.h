@@ -1,5 +1,6 @@
 #pragma once
 
+#include "factory/visit.h"
 #include "recipes/choices.h"
 
 namespace shell {
@@ -12,6 +13,8 @@ struct RunState {
     /// Which of the four recipes the cone recipe page plays.
     int coneRecipe = 1;
     recipes::Choices choices;
+
+    factory::Visit factoryVisit;
 };
 
 }  // namespace shell

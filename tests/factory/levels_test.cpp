@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+
+#include "factory/levels.h"
+#include "worker.h"
+
+namespace factory {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr auto defaults = R"({"c1":[1],"c2":[1],"c3":[1],"c4":[1],"levels":1,"score":0})";
+
+std::string atLevel(int level) {
+    return R"({"levels":)" + std::to_string(level) + "}";
+}
+
+TEST(FactoryLevels, TheClockRunsOnlyWhileTheHelpIsClosed) {
+    Worker worker;
+    worker.enter();
+    worker.wait(3000);
+    EXPECT_EQ(worker.piece(), "iceFactory1");
+    EXPECT_EQ(worker.text("time_txt"), "40");
+    EXPECT_EQ(worker.text("score_txt"), "0/40");
+    EXPECT_FALSE(worker.sees("hh1"));
+
+    worker.tap("inp.clo");
+    worker.tap("inp.clo");
+    worker.wait(3000);
+    EXPECT_EQ(worker.text("time_txt"), "37");
+
+    worker.tap("help_bt");
+    worker.wait(5000);
+    worker.closeHelp();
+    EXPECT_EQ(worker.text("time_txt"), "36");
+}
+
+TEST(FactoryLevels, ExactlyTheTargetPassesAndIsOnTheDiskAtOnce) {
+    Worker worker;
+    worker.start();
+    worker.make(worker.read("hh1"));
+    worker.waitUntil([&] { return worker.text("time_txt") == "0"; }, "the time-up", 40000);
+    EXPECT_EQ(worker.stored("tamso"), R"({"c1":[1],"c2":[1],"c3":[1],"c4":[1],"levels":2,"score":40})");
+
+    worker.wait(1000);
+    EXPECT_EQ(worker.text("levelup_mc.lsc_txt"), "40");
+    worker.tap("next_btn");
+    worker.wait(1000);
+    EXPECT_EQ(worker.text("time_txt"), "59");
+    EXPECT_EQ(worker.text("score_txt"), "0/80");
+}
+
+TEST(FactoryLevels, AFailedLevelKeepsNothingAndIsPlayedAgain) {
+    Worker worker(atLevel(2));
+    worker.start();
+    worker.make(worker.read("hh1"));
+    worker.waitUntil([&] { return worker.text("time_txt") == "5"; }, "the last seconds", 60000);
+    worker.make(worker.read("hh1"));
+    worker.wait(30000);
+    EXPECT_EQ(worker.text("score_txt"), "40/80");
+    EXPECT_EQ(worker.stored("tamso"), atLevel(2));
+
+    worker.tap("try_btn");
+    EXPECT_EQ(worker.text("score_txt"), "0/80");
+    EXPECT_EQ(worker.text("ipanel_mc.ss1.cup_txt"), "1");
+}
+
+TEST(FactoryLevels, TheTightestCanBeWonWithoutPurchases) {
+    for (const int level : {18, 23}) {
+        Worker worker(atLevel(level));
+        worker.start();
+        worker.workLevel();
+        EXPECT_THAT(worker.stored("tamso"), HasSubstr(R"("levels":)" + std::to_string(level + 1)))
+            << worker.text("score_txt");
+    }
+}
+
+TEST(FactoryLevels, TheLastLeadsToTheEndPageWhichClearsTheStore) {
+    Worker worker(R"({"levels":50,"score":7,"c1":[1,8],"c2":[1,12,5],"c3":[1,9],"c4":[1,11]})");
+    worker.start();
+    worker.workLevel();
+    EXPECT_FALSE(worker.sees("next_btn"));
+    worker.waitUntil([&] { return worker.page() == "endpage"; }, "the end page", 2000);
+    EXPECT_THAT(worker.stored("tamso"), HasSubstr(R"("levels":51)"));
+
+    worker.tap("playag_btn");
+    EXPECT_THAT(worker.stored("tamso"), testing::Not(HasSubstr("levels")));
+    worker.start();
+    EXPECT_EQ(worker.stored("tamso"), defaults);
+}
+
+TEST(FactoryLevels, AnotherGamesEndPageLeavesTheStoreAlone) {
+    Worker worker(atLevel(7));
+    worker.toTitle();
+    worker.root().goTo("endpage");
+    worker.tap("playag_btn");
+    EXPECT_EQ(worker.stored("tamso"), atLevel(7));
+}
+
+TEST(FactoryLevels, AFinishedOrUnreadableStoreStartsFromTheDefaults) {
+    for (const auto* store : {R"({"levels":51,"score":900,"c2":[1,4]})", R"({"score":900})", R"({"levels":"x"})"}) {
+        Worker worker(store);
+        worker.start();
+        EXPECT_EQ(worker.stored("tamso"), defaults) << store;
+    }
+}
+
+// Nearly four hours of play; run it with --gtest_also_run_disabled_tests after a change to the line's timing.
+TEST(FactoryLevels, DISABLED_AllCanBeWonInARow) {
+    Worker worker;
+    worker.start();
+    for (int level = 1; level <= lastLevel; ++level) {
+        worker.workLevel();
+        RecordProperty(engine::numbered("level", level), worker.text("score_txt"));
+        worker.wait(2000);
+        if (level < lastLevel) worker.tap("next_btn");
+    }
+    EXPECT_EQ(worker.page(), "endpage");
+}
+
+}  // namespace
+}  // namespace factory

@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+
+#include "worker.h"
+
+namespace factory {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr auto stocked = R"({"levels":30,"score":0,"c1":[1,2],"c2":[1,3],"c3":[1,2],"c4":[1,2]})";
+constexpr auto greatJob = "GREAT JOB!";
+constexpr Sundae plain{{1, 1, 1, 1}};
+
+/// Which of the status panel's six checks show, as "110000".
+std::string checks(const Worker& worker) {
+    std::string shown;
+    for (int n = 1; n <= 6; ++n) shown += worker.sees(engine::numbered("ipanel1_mc.s", n)) ? '1' : '0';
+    return shown;
+}
+
+TEST(FactoryShift, AMatchedCupEarnsThePointsOfItsItems) {
+    static_assert(pointsFor({{1, 3, 1, 2}}) == 55);
+    Worker worker(stocked);
+    worker.start();
+    const Sundae wish = worker.read("hh1");
+    ASSERT_NE(wish, plain);
+    worker.make(wish);
+    EXPECT_EQ(worker.awaitVerdict(), greatJob);
+    EXPECT_EQ(worker.text("cont1_mc._mc._txt"), std::to_string(pointsFor(wish)));
+    EXPECT_EQ(worker.text("score_txt"), std::to_string(pointsFor(wish)) + "/1200");
+    worker.wait(500);
+    EXPECT_TRUE(worker.node("cont1_mc").children().empty());
+}
+
+TEST(FactoryShift, AWrongCupCostsNothingAndMovesTheQueueOn) {
+    Worker worker(stocked);
+    worker.start();
+    Sundae wrong = worker.read("hh1");
+    wrong[Machine::Topping] = 3 - wrong[Machine::Topping];
+    const Sundae second = worker.read("hh2");
+    worker.make(wrong);
+    worker.make(second);
+
+    EXPECT_EQ(worker.awaitVerdict(), "WRONG");
+    worker.wait(500);
+    EXPECT_EQ(worker.text("score_txt"), "0/1200");
+    EXPECT_EQ(worker.read("hh1"), second);
+    EXPECT_EQ(worker.read("ipanel_mc.ss1"), second);
+    EXPECT_EQ(worker.text("ipanel_mc.ss6.cup_txt"), "7");
+    EXPECT_EQ(worker.awaitVerdict(), greatJob);
+}
+
+TEST(FactoryShift, WithSixCardsOutAPressShowsTheWaitSignUntilTheVerdict) {
+    Worker worker;
+    worker.start("t2");
+    for (int card = 1; card <= 5; ++card) worker.make(plain);
+    worker.takeEffects();
+    worker.confirm(Machine::Cup);
+    EXPECT_GT(worker.frame("waitmc"), 1);
+    EXPECT_THAT(worker.takeEffects(), Not(Contains("click")));
+
+    // A card completed before the queue has moved must not upset the numbers.
+    worker.awaitVerdict();
+    for (const auto* button : {"c1", "c2", "c3", "c4"}) worker.tap(std::string("bgClip1.") + button);
+    for (int order = 2; order <= 6; ++order) EXPECT_EQ(worker.awaitVerdict(), greatJob) << order;
+    worker.make(plain);
+    EXPECT_EQ(worker.awaitVerdict(), greatJob);
+}
+
+TEST(FactoryShift, EachStationWaitsForItsPartAndTheStatusPanelTellsWhere) {
+    Worker worker;
+    worker.start("t2");
+    const std::pair<Machine, const char*> stops[] = {
+        {Machine::Cup, "111000"}, {Machine::Flavour, "111100"}, {Machine::Cream, "111110"}};
+    for (const auto& [machine, reached] : stops) {
+        worker.confirm(machine);
+        worker.wait(20000);
+        EXPECT_EQ(checks(worker), reached);
+    }
+    EXPECT_EQ(worker.frame("ipanel1_mc.p5"), 2);
+    EXPECT_EQ(worker.frame("ipanel1_mc.p6"), 1);
+    worker.confirm(Machine::Topping);
+    EXPECT_EQ(checks(worker), "000000");
+    EXPECT_EQ(worker.awaitVerdict(), greatJob);
+}
+
+TEST(FactoryShift, TouchingTheCarrierShowsItsOrderWhilePressesGoToTheNewest) {
+    Worker worker;
+    worker.start("t2");
+    worker.make(plain);
+    worker.make(plain);
+    worker.tap("movmac.hit");
+    worker.wait(1000);
+    EXPECT_EQ(worker.frame("ipanel1_mc"), 1);
+    EXPECT_EQ(checks(worker), "110000");
+    worker.tap("ipanel1_mc.cl_btn");
+    worker.wait(1000);
+
+    worker.make(plain);
+    EXPECT_EQ(worker.frame("ipanel1_mc"), 4);
+}
+
+TEST(FactoryShift, AnItemIsBoughtForOneMachineWithEnoughCashInTheTimedMode) {
+    const struct {
+        int cash;
+        const char* mode;
+        bool bought;
+    } cases[] = {{99, "t1", false}, {100, "t2", false}, {100, "t1", true}};
+    for (const auto& [cash, mode, bought] : cases) {
+        SCOPED_TRACE(std::to_string(cash) + " in " + mode);
+        Worker worker(R"({"levels":2,"score":)" + std::to_string(cash) + "}");
+        worker.start(mode);
+        worker.openTray(Machine::Flavour);
+        worker.tap("panel_mc.a2");
+        EXPECT_EQ(worker.text("targets_txt"), std::to_string(bought ? 0 : cash));
+        EXPECT_EQ(worker.frame("bgClip1.ins2"), 1);
+        if (bought) {
+            EXPECT_THAT(worker.stored("tamso"), HasSubstr(R"("c2":[1,2])"));
+        }
+
+        worker.restart();
+        worker.start();
+        worker.openTray(Machine::Flavour);
+        EXPECT_EQ(worker.frame("panel_mc.a2"), bought ? 2 : 1);
+        worker.openTray(Machine::Cream);
+        EXPECT_EQ(worker.frame("panel_mc.a2"), 1);
+    }
+}
+
+TEST(FactoryShift, TheFreeModeHasNoClockAndSwitchesToTheTimedMode) {
+    Worker worker;
+    worker.start("t2");
+    worker.make(plain);
+    worker.awaitVerdict();
+    EXPECT_TRUE(worker.node("cont1_mc").children().empty());
+    worker.wait(60000);
+    EXPECT_FALSE(worker.sees("time_txt"));
+
+    worker.make(plain);
+    worker.tap("arcade_btn");
+    worker.wait(2000);
+    EXPECT_EQ(worker.text("time_txt"), "38");
+    worker.tap("menu1_btn");
+    EXPECT_EQ(worker.page(), "startPage");
+    worker.enter();
+    EXPECT_TRUE(worker.canTouch("inp.clo"));
+}
+
+}  // namespace
+}  // namespace factory

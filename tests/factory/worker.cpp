@@ -1,0 +1,87 @@
+#include "worker.h"
+
+namespace factory {
+namespace {
+
+constexpr double reactionMs = 500;
+constexpr double slideMs = 1000;
+
+support::Setup setupWith(const std::string& store) {
+    support::Setup setup;
+    if (!store.empty()) setup.stores["tamso"] = store;
+    return setup;
+}
+
+std::string onFloor(const char* prefix, Machine machine) {
+    return "bgClip1." + engine::numbered(prefix, numberOf(machine));
+}
+
+}  // namespace
+
+Worker::Worker(const std::string& store) : Player(setupWith(store)) {}
+
+void Worker::enter(const char* modeButton) {
+    toMode("factory_btn");
+    tap(modeButton);
+    wait(reactionMs);
+}
+
+void Worker::closeHelp() {
+    tap("inp.clo");
+    wait(slideMs);
+}
+
+void Worker::start(const char* modeButton) {
+    enter(modeButton);
+    closeHelp();
+}
+
+Sundae Worker::read(const std::string& picture) const {
+    return {{frame(picture + ".dumcup"), frame(picture), frame(picture + ".cre"), frame(picture + ".choc")}};
+}
+
+void Worker::openTray(Machine machine) {
+    tap(onFloor("b", machine));
+    wait(slideMs);
+}
+
+void Worker::pick(Machine machine, int item) {
+    openTray(machine);
+    if (!pause(reactionMs)) return;
+    tap(engine::numbered("panel_mc.a", item));
+    wait(slideMs);
+}
+
+void Worker::confirm(Machine machine) {
+    if (pause(reactionMs)) tap(onFloor("c", machine));
+}
+
+void Worker::make(const Sundae& sundae) {
+    for (const Machine machine : machines) {
+        if (!timeIsUp() && frame(onFloor("ins", machine)) != sundae[machine]) pick(machine, sundae[machine]);
+        confirm(machine);
+    }
+}
+
+void Worker::workLevel() {
+    while (pause(reactionMs)) {
+        if (!sees("ipanel_mc.ss6")) make(read("cc1"));
+    }
+}
+
+std::string Worker::awaitVerdict() {
+    waitUntil([this] { return !sees("c_mc"); }, "the last verdict to go");
+    waitUntil([this] { return sees("c_mc"); }, "a verdict");
+    return text("c_mc.txt");
+}
+
+bool Worker::timeIsUp() const {
+    return page() != "gamepage" || text("time_txt") == "0";
+}
+
+bool Worker::pause(double ms) {
+    wait(ms);
+    return !timeIsUp();
+}
+
+}  // namespace factory

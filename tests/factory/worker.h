@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "factory/items.h"
+#include "support/player.h"
+
+namespace factory {
+
+/// Plays the factory at a human pace, knowing only what the screen shows.
+class Worker : public support::Player {
+public:
+    /// `store` is the factory store's JSON at the start; empty for a new player.
+    explicit Worker(const std::string& store = {});
+
+    /// From the start or the title to the game page, with the help panel open.
+    void enter(const char* modeButton = "t1");
+    void closeHelp();
+    void start(const char* modeButton = "t1");
+
+    Sundae read(const std::string& picture) const;
+    void openTray(Machine machine);
+    void pick(Machine machine, int item);
+    void confirm(Machine machine);
+    /// Sets the machines that differ, and confirms each.
+    void make(const Sundae& sundae);
+    /// Fills orders until the time is up.
+    void workLevel();
+    /// The text of the next verdict.
+    std::string awaitVerdict();
+
+private:
+    bool timeIsUp() const;
+    /// Waits as a player would; false when the time is up by then.
+    bool pause(double ms);
+};
+
+}  // namespace factory
