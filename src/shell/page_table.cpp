@@ -8,6 +8,7 @@
 #include "shell/pages/preloader_page.h"
 #include "shell/pages/recipe_page.h"
 #include "shell/pages/recipe_select_page.h"
+#include "shell/pages/serving_page.h"
 #include "shell/pages/title_page.h"
 #include "shell/recipe.h"
 
@@ -48,6 +49,8 @@ constexpr PageEntry pages[] = {
     // The cook recipe.
 
     // The serving game.
+    {.label = "servingPage", .make = make<ServingPage>},
+    {.label = "levelup", .passTo = [](Recipe&) -> std::string_view { return "servingPage"; }},
 
     // The factory.
     {.label = "factoryPage", .make = make<FactoryModePage>},

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "factory/visit.h"
 #include "recipes/choices.h"
+#include "serving/rules/career.h"
 
 namespace shell {
 
@@ -15,6 +18,9 @@ struct RunState {
     recipes::Choices choices;
 
     factory::Visit factoryVisit;
+
+    /// Read from the progress store at the first visit to the serving game.
+    std::optional<serving::Career> servingCareer;
 };
 
 }  // namespace shell

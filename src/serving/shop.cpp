@@ -1,0 +1,24 @@
+#include "serving/shop.h"
+
+#include "engine/text_field.h"
+
+namespace serving {
+
+void Shop::showNumber(std::string_view field, int number) const {
+    view.field(field).setText(std::to_string(number));
+}
+
+void Shop::showCoins() const {
+    showNumber("score_txt", till.score());
+    showNumber("fn_txt", till.total());
+}
+
+void Shop::passAdOccasion(engine::Scope& scope, engine::Action goOn) const {
+    if (career.countAdOccasion() && services.ads.supported()) {
+        services.ads.showInterstitial(scope, std::move(goOn));
+    } else {
+        goOn();
+    }
+}
+
+}  // namespace serving

@@ -1,0 +1,200 @@
+#include <gmock/gmock.h>
+
+#include "engine/stage.h"
+#include "serving/rules/levels.h"
+#include "serving/shopkeeper.h"
+
+namespace serving {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+int framesUntilClosing(Shopkeeper& keeper) {
+    int frames = 0;
+    engine::Scope scope(keeper.stage());
+    scope.listen(
+        keeper.stage().frameEntered, [&] { ++frames; }, 1);
+    keeper.waitForClosing();
+    return frames;
+}
+
+void buyTime(Shopkeeper& keeper, std::string_view button, int units, std::string_view answer) {
+    keeper.choose(button);
+    keeper.wait(2200);
+    for (int unit = 0; unit < units; ++unit) keeper.touch("buypanels.n_pt");
+    keeper.photograph("buy");
+    keeper.tap("buypanels.bu_bt");
+    keeper.choose(answer);
+}
+
+TEST(Career, AllLevelsCanBeWonAtAHumanPace) {
+    Shopkeeper keeper({});
+    for (int level = 1; level <= lastLevel; ++level) {
+        ASSERT_EQ(keeper.number("daypanel.leveldat"), level);
+        ASSERT_EQ(keeper.node("cont_mc").children().size(), 1U);
+        keeper.startDay();
+        keeper.serveUntil(keeper.number("traget_txt"));
+        keeper.photograph(engine::numbered("level", level));
+        RecordProperty(engine::numbered("spareSeconds", level), framesUntilClosing(keeper) / engine::frameRate);
+    }
+    EXPECT_EQ(keeper.page(), "endpage");
+    EXPECT_THAT(keeper.stored("levels"), HasSubstr(R"("thatlevel":1,)"));
+}
+
+TEST(Day, ExactlyTheTargetWinsAndIsOnTheDiskAtOnce) {
+    Shopkeeper keeper({});
+    keeper.startDay();
+    keeper.serveUntil(8);
+    for (int wasted = 0; wasted < 3; ++wasted) keeper.carry(keeper.build({}), "trash_mc");
+    keeper.serveUntil(25);
+    ASSERT_EQ(keeper.score(), 25);
+    keeper.waitForClosing();
+    EXPECT_EQ(keeper.stored("levels"), R"({"scCount":25,"thatlevel":2,"timeVar":0.0})");
+
+    keeper.restart();
+    keeper.enterShop();
+    EXPECT_EQ(keeper.number("daypanel.leveldat"), 2);
+    EXPECT_EQ(keeper.number("daypanel.tots"), 25);
+}
+
+TEST(Day, AFailedLevelTakesItsCoinsBackAndStartsAgainAtOnce) {
+    Shopkeeper keeper({.coins = 50});
+    keeper.startDay();
+    keeper.serveUntil(24);
+    keeper.waitForClosing();
+    keeper.choose("levelfail.try_btn");
+    EXPECT_EQ(keeper.number("level_txt"), 1);
+    EXPECT_EQ(keeper.total(), 50);
+    EXPECT_EQ(framesUntilClosing(keeper), 1684);
+}
+
+TEST(Day, PlayPressedTwiceStartsItOnce) {
+    Shopkeeper keeper({.level = 4});
+    keeper.choose("daypanel.play_bt");
+    keeper.wait(100);
+    keeper.tap("daypanel.play_bt");
+    keeper.wait(1900);
+    EXPECT_NEAR(framesUntilClosing(keeper), 1684, 1);
+}
+
+TEST(Day, ResetTakesBackTheLevelsCoins) {
+    Shopkeeper keeper({.level = 2, .coins = 30});
+    keeper.startDay();
+    keeper.serveNext();
+    keeper.tap("reset_btn");
+    EXPECT_EQ(keeper.number("daypanel.tots"), 30);
+    EXPECT_FALSE(keeper.find("man_mc1") || keeper.find("man_mc2") || keeper.find("man_mc3") || keeper.find("man_mc4"));
+}
+
+TEST(Pause, FreezesEverything) {
+    Shopkeeper keeper({});
+    keeper.startDay();
+    const int slot = keeper.nextCustomer();
+    keeper.carry(keeper.build({}), "hole1");
+    keeper.tap("pause_mc");
+    const auto state = [&] {
+        return std::tuple(keeper.frame("timeload"), keeper.frame(keeper.customer(slot) + ".load1"),
+                          keeper.node("level1.cont_mc").children().size(), keeper.score());
+    };
+    const auto before = state();
+    keeper.wait(90'000);
+    keeper.tap(keeper.centreOf(keeper.customer(slot) + ".disp1"));
+    EXPECT_EQ(state(), before);
+
+    keeper.tap("pause_bg_mc.play_mc");
+    keeper.wait(1000);
+    EXPECT_NE(state(), before);
+}
+
+TEST(Pause, LeavingByTheMenuGivesTheSoundBack) {
+    Shopkeeper keeper({});
+    keeper.startDay();
+    keeper.tap("pause_mc");
+    EXPECT_EQ(keeper.frame("mute_mc"), 2);
+    keeper.tap("menu_btn");
+    keeper.tap("menu_btn");
+    keeper.take(device::Output::Kind::Music);
+    keeper.wait(200);
+    EXPECT_EQ(keeper.page(), "startPage");
+    EXPECT_EQ(keeper.frame("mute_mc"), 1);
+    EXPECT_EQ(keeper.node("mute_mc").alpha(), 1);
+    EXPECT_THAT(keeper.take(device::Output::Kind::Music), testing::Contains("bgSound"));
+}
+
+TEST(Help, PlaysOneDemoAtATimeWhileTheLevelWaits) {
+    Shopkeeper keeper({.level = 4});
+    keeper.startDay();
+    keeper.tap("help_bt");
+    keeper.choose("play1_bt");
+    EXPECT_FALSE(keeper.sees("play2_bt"));
+    keeper.tap("ins2.clo");
+    keeper.wait(1010);
+    keeper.tap("help_bt");
+    keeper.wait(2100);
+    keeper.tap("play2_bt");
+    EXPECT_EQ(keeper.frame("ins2"), 1) << "the first demo still runs";
+
+    keeper.choose("play2_bt");
+    EXPECT_EQ(keeper.frame("ins2"), 2);
+    keeper.wait(3000);
+    EXPECT_EQ(keeper.frame("ins2"), 3);
+    EXPECT_TRUE(keeper.sees("play3_bt"));
+    EXPECT_FALSE(keeper.sees("play4_bt"));
+    EXPECT_EQ(keeper.frame("timeload"), 1);
+}
+
+TEST(TimeShop, APurchaseRestartsTheDaySlowerAndLasts) {
+    Shopkeeper keeper({.level = 4, .coins = 70});
+    buyTime(keeper, "daypanel.bytim", 3, "ays.yes_bt");
+    EXPECT_EQ(keeper.number("daypanel.tots"), 10);
+    keeper.restart();
+    keeper.enterShop();
+    EXPECT_EQ(keeper.number("daypanel.tots"), 10);
+    keeper.startDay();
+    EXPECT_NEAR(framesUntilClosing(keeper), 151.5 / 0.07, 2);
+}
+
+TEST(TimeShop, DecliningOrLeavingCostsNothing) {
+    Shopkeeper keeper({.level = 4, .coins = 70});
+    keeper.startDay();
+    buyTime(keeper, "by1_bt", 2, "ays.no_bt");
+    EXPECT_EQ(keeper.total(), 70);
+    const int stoppedAt = keeper.frame("timeload");
+    EXPECT_EQ(stoppedAt, 7);
+    keeper.wait(3000);
+    EXPECT_GT(keeper.frame("timeload"), stoppedAt);
+
+    buyTime(keeper, "by1_bt", 2, "menu_btn");
+    keeper.wait(200);
+    keeper.enterShop();
+    EXPECT_EQ(keeper.number("daypanel.tots"), 70);
+}
+
+TEST(TimeShop, APurchaseAfterTheTargetEndsTheDayAsWon) {
+    Shopkeeper keeper({.level = 9});
+    keeper.startDay();
+    keeper.serveUntil(40);
+    const int earned = keeper.score();
+    buyTime(keeper, "by1_bt", 1, "ays.yes_bt");
+    keeper.wait(2900);
+    keeper.photograph("loading");
+    EXPECT_FALSE(keeper.sees("loading1.play1_bt"));
+    keeper.choose("loading1.play1_bt");
+    keeper.wait(1100);
+    EXPECT_EQ(keeper.stored("levels"),
+              R"({"scCount":)" + std::to_string(earned - 20) + R"(,"thatlevel":10,"timeVar":0.03})");
+}
+
+TEST(Career, AnInterstitialIsDueAtEveryThirdOccasion) {
+    Shopkeeper keeper({});
+    Career career(keeper.root().services().progress.store());
+    std::vector<int> due;
+    for (int occasion = 1; occasion <= 7; ++occasion) {
+        if (career.countAdOccasion()) due.push_back(occasion);
+    }
+    EXPECT_THAT(due, ElementsAre(3, 6));
+}
+
+}  // namespace
+}  // namespace serving
