@@ -7,7 +7,19 @@ namespace recipes {
 Dish brownie() {
     std::vector<StepMaker> steps{
         // 1. Shopping.
-        StepMaker{},
+        step<CupboardShop>({
+            .clip = "recipes/shops/brownie#shop",
+            .list = {{{1, 3}, {4, 5}, {6, 7}, {8, 14}},
+                     {{15, 21}, {22, 29}, {30, 35}, {36, 43}},
+                     {{44, 46}, {47, 49}, {50, 57}, {58, 65}}},
+            .cupboards = {{.name = "cu1", .opener = "zs1", .closer = "zs2", .products = {"it1", "it2", "it3"}},
+                          {.name = "cu2", .opener = "zs7", .closer = "zs8", .products = {"it4", "it5"}},
+                          {.name = "cu3", .opener = "zs3", .closer = "zs4", .products = {"sa6", "sa7"}},
+                          {.name = "cu4", .opener = "zs5", .closer = "zs6"}},
+            .wanted = {8, 65},
+            .neverWanted = {66, 82},
+            .keepTheirSize = {3, 5, 12},
+        }),
 
         // 2. The batter.
         StepMaker{},

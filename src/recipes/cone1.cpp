@@ -7,7 +7,12 @@ namespace recipes {
 Dish cone1() {
     std::vector<StepMaker> steps{
         // 1. Shopping.
-        StepMaker{},
+        step<BasketShop>({
+            .clip = "recipes/shops/cone1#shop",
+            .products = 52,
+            .list = {{{1, 6}, {7, 12}, {13, 15}, {16, 18}, {19, 25}, {26, 36}}, {{37, 42}, {43, 48}}},
+            .jitter = Jitter::Centre::ShelfPlace,
+        }),
 
         // 2. The batter.
         StepMaker{},

@@ -7,7 +7,12 @@ namespace recipes {
 Dish cone2() {
     std::vector<StepMaker> steps{
         // 1. Shopping.
-        StepMaker{},
+        step<BasketShop>({
+            .clip = "recipes/shops/cone2#shop",
+            .products = 53,
+            .list = {{{1, 4}, {5, 8}, {9, 15}, {16, 21}, {22, 26}, {27, 34}}, {{35, 41}, {42, 47}, {48, 53}}},
+            .toCheckout = BasketShop::Way::Zoom,
+        }),
 
         // 2. The dry mix.
         StepMaker{},

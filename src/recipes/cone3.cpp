@@ -7,7 +7,12 @@ namespace recipes {
 Dish cone3() {
     std::vector<StepMaker> steps{
         // 1. Shopping.
-        StepMaker{},
+        step<BasketShop>({
+            .clip = "recipes/shops/cone3#shop",
+            .products = 29,
+            .list = {{{1, 7}, {8, 13}, {14, 17}, {18, 23}, {24, 29}}},
+            .gather = BasketShop::Gather::Crates,
+        }),
 
         // 2. The waffle dough.
         StepMaker{},

@@ -7,7 +7,20 @@ namespace recipes {
 Dish cone4() {
     std::vector<StepMaker> steps{
         // 1. Shopping.
-        StepMaker{},
+        step<BeachShop>({
+            .clip = "recipes/shops/cone4#shop",
+            .list = {{{1, 12}, {13, 13}}, {{23, 40}, {41, 41}, {42, 42}, {43, 47}}},
+            .faces = {{{23, 34}, {1, 12}}},
+            .stowed = {{.products = {1, 12}, .proxy = "itt1", .from = {133, 312}},
+                       {.products = {13, 13}, .proxy = "itt2", .from = {360, 430}},
+                       {.products = {23, 34}, .proxy = "itt5", .from = {138, 300}},
+                       {.products = {41, 41}, .proxy = "itt6", .from = {380, 450}},
+                       {.products = {42, 42}, .proxy = "itt7", .from = {330, 530}}},
+            .shelved = {{.products = {35, 40}, .to = {-564, 226}},
+                        {.products = {43, 47}, .to = {400, 155}, .stopsGlowing = true}},
+            .neverWanted = {15, 22},
+            .scans = 7,
+        }),
 
         // 2. The banana milk.
         StepMaker{},

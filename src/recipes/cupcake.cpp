@@ -7,7 +7,13 @@ namespace recipes {
 Dish cupcake() {
     std::vector<StepMaker> steps{
         // 1. The way to the shop, and shopping.
-        StepMaker{},
+        step<TrolleyShop>({
+            .clip = "recipes/shops/cupcake#shop",
+            .list = {{{1, 5}, {6, 7}, {8, 12}, {13, 17}, {18, 22}, {23, 27}, {28, 33}, {34, 36}}},
+            .spots = {{-80.75, 256}, {110, 238}, {8, 258}, {254, 251}, {120, 169}, {52, 176}, {54, 167}, {-19, 176}},
+            .wanted = {1, 36},
+            .neverWanted = {37, 54},
+        }),
 
         // 2. The batter.
         StepMaker{},

@@ -5,6 +5,10 @@
 #include "recipes/dish.h"
 
 // Shopping.
+#include "recipes/steps/shops/basket_shop.h"
+#include "recipes/steps/shops/beach_shop.h"
+#include "recipes/steps/shops/cupboard_shop.h"
+#include "recipes/steps/shops/trolley_shop.h"
 
 // Bowls.
 

@@ -14,6 +14,9 @@ struct Row {
 std::vector<Row> rows() {
     return {
         // Shopping.
+        {playShop,
+         {"conenew1.level1", "conenew2.level1", "conenew3.level1", "conenew4.level1", "Brownie.level1",
+          "Cupcake.level1"}},
 
         // Bowls.
 

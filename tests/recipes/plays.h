@@ -14,6 +14,7 @@ using Play = void (*)(Cook&);
 Play playOf(std::string_view piece);
 
 // Shopping.
+void playShop(Cook& cook);
 
 // Bowls.
 

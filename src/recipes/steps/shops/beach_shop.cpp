@@ -1,0 +1,152 @@
+#include "recipes/steps/shops/beach_shop.h"
+
+namespace recipes {
+namespace {
+
+using engine::Node;
+using engine::Point;
+
+constexpr Point coinHome{494, 115};
+constexpr double coinLift = 300;
+constexpr double coinMs = 500;
+
+constexpr Point homeView{1338, 400};
+constexpr Point secondView{818, 400};
+constexpr double scrollMs = 1000;
+
+constexpr double firstTurnMs = 1100;
+constexpr double turnEveryMs = 2000;
+constexpr double edgeOn = 0.2;
+constexpr double swingMs = 200;
+
+constexpr int cupboardOpen = 9;
+constexpr int payFrame = 2;
+constexpr int checkoutFrame = 3;
+constexpr double paidPauseMs = 2000;
+constexpr double firstScanDelayMs = 1000;
+
+}  // namespace
+
+BeachShop::BeachShop(StepHost& host, const Data& data)
+    : ConeShop(host, data.clip, data.list, Jitter::Centre::WhereItStands),
+      data_(data),
+      store_(view_.child("store")),
+      cow_(scope_, store_.child("cow"), view_.child("coin"), list_,
+           [this](Node& product) { offer(scope_, product, play::Glow::OnHover); }),
+      turning_(scope_),
+      face_(scope_) {
+    scope_.tween(view_.child("coin"), {.to = coinHome, .ms = coinMs});
+    scope_.onPress(view_.child("hit2"), [this] { scrollAway(); });
+    scope_.onPress(view_.child("hit1"), [this] { scrollHome(); });
+    scope_.onTap(store_.child("cupboard.hit1"), [this] { openCupboard(); });
+    offerFace();
+    turning_.after(firstTurnMs, [this] { turnStand(); });
+}
+
+void BeachShop::stock() {
+    offer(store_, data_.neverWanted);
+    for (const Shelved& shelved : data_.shelved) offer(store_, shelved.products);
+}
+
+void BeachShop::offerFace() {
+    const engine::Clip& stand = store_.clip("rotatemc");
+    for (Node* product : productsOn(stand, data_.faces[stand.frame() - 1])) {
+        product->setVisible(!list_.taken(numberOf(*product)));
+        offer(face_, *product, play::Glow::OnHover);
+    }
+}
+
+void BeachShop::turnStand() {
+    engine::Clip& stand = store_.clip("rotatemc");
+    face_.clear();
+    stand.gotoAndStop(stand.frame() == 1 ? 2 : 1);
+    offerFace();
+    stand.setScale(edgeOn, 1);
+    scenery_.tween(stand, {.scaleX = 1, .ms = swingMs});
+    turning_.after(turnEveryMs, [this] { turnStand(); });
+}
+
+void BeachShop::openCupboard() {
+    engine::Clip& cupboard = store_.clip("cupboard");
+    cupboard.gotoAndStop(cupboardOpen);
+    offer(scope_, cupboard.child("it42"), play::Glow::OnHover);
+}
+
+void BeachShop::scrollAway() {
+    view_.child("hit2").hide();
+    blockProps(true);
+    Node& coin = view_.child("coin");
+    scope_.tween(coin, {.y = coin.y() - coinLift, .ms = coinMs});
+    scope_.tween(store_, {.to = secondView, .ms = scrollMs}, [this] {
+        view_.child("hand_mc").show();
+        view_.child("hit1").show();
+        blockProps(false);
+    });
+}
+
+void BeachShop::scrollHome() {
+    hint_.hide();
+    view_.child("hit1").hide();
+    blockProps(true);
+    scope_.tween(store_, {.to = homeView, .ms = scrollMs}, [this] {
+        scope_.tween(view_.child("coin"), {.to = coinHome, .ms = coinMs});
+        view_.child("hit2").show();
+        blockProps(false);
+    });
+}
+
+void BeachShop::deliver(Node& product, const ShoppingList::Entry& entry) {
+    const int number = numberOf(product);
+    for (const Stowed& stowed : data_.stowed) {
+        if (stowed.products.contains(number)) flyProxy(product, stowed, entry.row);
+    }
+    for (const Shelved& shelved : data_.shelved) {
+        if (shelved.products.contains(number)) flyItself(product, shelved, entry.row);
+    }
+    if (list_.done()) turning_.close();
+}
+
+void BeachShop::flyProxy(Node& product, const Stowed& stowed, int row) {
+    const bool fromCow = store_.child("cow").contains(product);
+    product.hide();
+    Node& proxy = view_.child(stowed.proxy);
+    proxy.moveTo(stowed.from);
+    proxy.show();
+    fly(proxy, {.to = listEntry(row).position()}, [this, &proxy, row, fromCow] {
+        proxy.hide();
+        tick(row);
+        if (fromCow) cow_.emptyCup();
+    });
+}
+
+void BeachShop::flyItself(Node& product, const Shelved& shelved, int row) {
+    fly(product, {.to = shelved.to}, [this, &product, row] {
+        product.hide();
+        tick(row);
+    });
+    if (shelved.stopsGlowing) stopGlowing(store_, shelved.products);
+}
+
+void BeachShop::leaveShelves() {
+    view_.gotoAndStop(payFrame);
+    blockProps(false);
+    scope_.onTap(view_.child("pay.hitm1"), [this] { pay(); });
+}
+
+void BeachShop::pay() {
+    engine::Clip& purse = view_.clip("pay");
+    purse.nextFrame();
+    if (purse.frame() < purse.frameCount()) {
+        scope_.onTap(purse.child("hitm1"), [this] { pay(); });
+        return;
+    }
+    view_.child("pl").hide();
+    scope_.after(paidPauseMs, [this] { view_.gotoAndStop(checkoutFrame); });
+    scope_.after(paidPauseMs + firstScanDelayMs, [this] {
+        openCheckout(
+            {.scanner = view_.child("scaner"), .hand = view_.child("hand_mc"), .blocker = view_.child("stop_mc")},
+            data_.scans);
+    });
+}
+
+}  // namespace recipes
