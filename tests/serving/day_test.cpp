@@ -50,7 +50,7 @@ TEST(Day, ExactlyTheTargetWinsAndIsOnTheDiskAtOnce) {
     keeper.serveUntil(25);
     ASSERT_EQ(keeper.score(), 25);
     keeper.waitForClosing();
-    EXPECT_EQ(keeper.stored("levels"), R"({"scCount":25,"thatlevel":2,"timeVar":0.0})");
+    EXPECT_EQ(keeper.stored("levels"), R"({"scCount":25,"thatlevel":2,"timeVar":0})");
 
     keeper.restart();
     keeper.enterShop();
