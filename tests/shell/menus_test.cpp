@@ -27,6 +27,8 @@ TEST(Menus, EveryModeButtonReachesItsPageWithItsMusic) {
         std::string button, page, music;
     } modes[] = {
         {"cooking_btn", "cookselect", "recipe2bgs"},
+        {"factory_btn", "factoryPage", "factorysound"},
+        {"serving", "servingPage", "shopsound"},
     };
     for (const auto& [button, page, music] : modes) {
         Player player;
