@@ -3,6 +3,46 @@
 #include "recipes/mechanisms.h"
 
 namespace recipes {
+namespace {
+
+StepMaker batter() {
+    using namespace bowl;
+    std::vector<Action> actions{
+        Pause{1000},
+        Swap{.slides = {{"mixegg", {398, 503}, 1000}, {"egg", {877, 498}, 1000}},
+             .blocker = Blocker::None,
+             .together = true},
+        DropEggs{4},
+        Swap{.fade = {"egg"},
+             .slides = {{"mixegg", {2358, 503}, 1000},
+                        {"bowl", {238, 361}, 1000},
+                        {"item1", {623, 489}, 1000},
+                        {"item2", {869, 513}, 1000},
+                        {"item3", {1036, 512}, 1000},
+                        {"item4", {1179, 443}, 1000}},
+             .blocker = Blocker::None,
+             .fadeMs = 1000},
+        Pour{.item = "item1", .beforeSwitch = true},
+        SwitchMix{.target = 40, .hint = {-60, -30}},
+        Pour{"item2"},
+        Shake{.item = "item3", .angle = -120},
+        Pour{"item4"},
+        Swap{.fade = {"item1", "item2", "item3", "item4"},
+             .slides = {{"item5", {719, 453}, 1000}, {"item6", {943, 485}, 1000}, {"item7", {1118, 488}, 1000}}},
+        Pour{"item5"},
+        Pour{.item = "item6", .opens = Opens::OnFirstPress},
+        Pour{.item = "item7", .beforeSwitch = true},
+        SwitchMix{.target = 261, .hint = {-60, -30}},
+    };
+    return step<Bowl>({.clip = "recipes/mixer_bowls#brownie",
+                       .hintHeight = 150,
+                       .hint = {70, -100},
+                       .parked = {200, -50},
+                       .back = {200, -50},
+                       .actions = std::move(actions)});
+}
+
+}  // namespace
 
 Dish brownie() {
     std::vector<StepMaker> steps{
@@ -22,7 +62,7 @@ Dish brownie() {
         }),
 
         // 2. The batter.
-        StepMaker{},
+        batter(),
 
         // 3. The biscuit bases.
         StepMaker{},

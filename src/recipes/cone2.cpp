@@ -3,6 +3,54 @@
 #include "recipes/mechanisms.h"
 
 namespace recipes {
+namespace {
+
+StepMaker dryMix() {
+    using namespace bowl;
+    std::vector<Action> actions{
+        Intro{{{"bowl", {270, 420}}, {"item1", {660, 520}}, {"item2", {880, 520}}, {"item3", {1100, 520}}}},
+        Pour{"item1"},
+        Shake{"item2"},
+        Pour{"item3"},
+        Swap{.fade = {"item1", "item2", "item3"},
+             .slides = {{"item4", {660, 520}}, {"item5", {880, 520}}, {"item6", {1100, 520}}}},
+        Pour{"item4"},
+        Shake{"item5"},
+        Shake{"item6"},
+        Swap{.fade = {"item4", "item5", "item6"}, .slides = {{"item7", {750, 520}}, {"item8", {990, 520}}}},
+        Shake{"item7"},
+        Shake{"item8"},
+        Mix{201},
+    };
+    return step<Bowl>({.clip = "recipes/cone2_bowls#dry_mix", .actions = std::move(actions)});
+}
+
+StepMaker custard() {
+    using namespace bowl;
+    std::vector<Action> actions{
+        Intro{{{"bowl", {270, 420}}, {"item1", {690, 550}}, {"item2", {940, 520}}, {"item3", {1130, 520}}}},
+        KnockEggs{"item1"},
+        Pour{"item2"},
+        Pour{.item = "item3", .opens = Opens::InHand},
+        Swap{.fade = {"item1", "item2", "item3"}, .slides = {{"item4", {750, 520}}, {"item5", {990, 520}}}},
+        Pour{"item4"},
+        Pour{"item5"},
+        Mix{201},
+    };
+    return step<Bowl>({.clip = "recipes/cone2_bowls#custard", .actions = std::move(actions)});
+}
+
+StepMaker batter() {
+    using namespace bowl;
+    std::vector<Action> actions{
+        Intro{{{"bowl", {400, 420}}, {"item1", {930, 530}}}},
+        Pour{"item1"},
+        Mix{61},
+    };
+    return step<Bowl>({.clip = "recipes/cone2_bowls#batter", .actions = std::move(actions)});
+}
+
+}  // namespace
 
 Dish cone2() {
     std::vector<StepMaker> steps{
@@ -15,13 +63,13 @@ Dish cone2() {
         }),
 
         // 2. The dry mix.
-        StepMaker{},
+        dryMix(),
 
         // 3. The custard.
-        StepMaker{},
+        custard(),
 
         // 4. The batter.
-        StepMaker{},
+        batter(),
 
         // 5. Cones into the tray.
         step<BouncingTray>({.clip = "recipes/bouncing_tray#cone2"}),

@@ -3,6 +3,54 @@
 #include "recipes/mechanisms.h"
 
 namespace recipes {
+namespace {
+
+StepMaker dough() {
+    using namespace bowl;
+    std::vector<Action> actions{
+        Intro{{{"bowl", {270, 420}}, {"item1", {690, 550}}, {"item2", {940, 520}}, {"item3", {1130, 520}}}},
+        KnockEggs{"item1"},
+        Pour{"item2"},
+        Pour{"item3"},
+        Swap{.fade = {"item1", "item2", "item3"},
+             .slides = {{"item4", {630, 520}}, {"item5", {810, 520}}, {"item6", {980, 520}}, {"item7", {1150, 520}}}},
+        Pour{"item4"},
+        Pour{.item = "item5", .opens = Opens::InHand},
+        Shake{"item6"},
+        Shake{"item7"},
+        Mix{221},
+    };
+    return step<Bowl>({.clip = "recipes/cone3_bowls#dough", .actions = std::move(actions)});
+}
+
+StepMaker cocoaBatter() {
+    using namespace bowl;
+    std::vector<Action> actions{
+        Intro{{{"bowl", {290, 420}}, {"item1", {670, 520}}, {"item2", {870, 520}}, {"item3", {1110, 530}}}},
+        Pour{"item1"},
+        Pour{"item2"},
+        Stir{.item = "item3", .target = 71, .hurries = true},
+    };
+    return step<Bowl>({.clip = "recipes/cone3_bowls#cocoa_batter",
+                       .hint = {0, -100},
+                       .parked = {50, -100},
+                       .back = {0, -80},
+                       .actions = std::move(actions)});
+}
+
+StepMaker blueberryCream() {
+    using namespace bowl;
+    std::vector<Action> actions{
+        Intro{{{"bowl", {270, 420}}, {"item1", {660, 520}}, {"item2", {870, 520}}, {"item3", {1100, 520}}}},
+        Pour{"item1"},
+        Pour{"item2"},
+        Pour{"item3"},
+        Mix{91},
+    };
+    return step<Bowl>({.clip = "recipes/cone3_bowls#cream", .actions = std::move(actions)});
+}
+
+}  // namespace
 
 Dish cone3() {
     std::vector<StepMaker> steps{
@@ -15,10 +63,10 @@ Dish cone3() {
         }),
 
         // 2. The waffle dough.
-        StepMaker{},
+        dough(),
 
         // 3. The cocoa batter.
-        StepMaker{},
+        cocoaBatter(),
 
         // 4. Rolling out the dough.
         StepMaker{},
@@ -36,7 +84,7 @@ Dish cone3() {
         StepMaker{},
 
         // 9. The blueberry cream.
-        StepMaker{},
+        blueberryCream(),
 
         // 10. Decorating and eating.
         StepMaker{},

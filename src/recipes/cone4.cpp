@@ -3,6 +3,65 @@
 #include "recipes/mechanisms.h"
 
 namespace recipes {
+namespace {
+
+StepMaker bananaMilk() {
+    using namespace bowl;
+    std::vector<Action> actions{
+        Intro{{{"bowl", {479, 465}}, {"item1", {902, 447}}}},
+        Pour{"item1"},
+        Swap{.fade = {"item1"}, .slides = {{"item3", {1010, 520}}}, .blocker = Blocker::None},
+        Mash{"item3"},
+        Swap{.fade = {"item3"}, .slides = {{"item2", {1090, 402}}}, .blocker = Blocker::None},
+        Stir{.item = "item2", .target = 50, .picture = Picture::HandMixer},
+    };
+    return step<Bowl>({.clip = "recipes/cone4_bowls#banana_milk",
+                       .hint = {0, -100},
+                       .parked = {0, -100},
+                       .back = {0, -80},
+                       .actions = std::move(actions)});
+}
+
+StepMaker batter() {
+    using namespace bowl;
+    std::vector<Action> actions{
+        Intro{{{"bowl", {544, 493}}, {"item1", {985, 468}}}},
+        Pour{"item1"},
+        Swap{.fade = {"item1"}, .slides = {{"venilla", {960, 480}}}, .blocker = Blocker::WhileFading},
+        Spoonful{.bottle = "venilla", .spoon = {"item2", {1140, 539}}},
+        Swap{.fade = {"venilla", "item2"}, .slides = {{"item3", {999, 458}}}, .blocker = Blocker::None},
+        Pour{"item3"},
+        Swap{.fade = {"item3"}, .slides = {{"item4", {990, 460}}}, .blocker = Blocker::WhileFading},
+        Pour{"item4"},
+        Swap{.fade = {"item4"}, .slides = {{"item5", {1160, 406}}}, .blocker = Blocker::WhileFading},
+        Stir{.item = "item5", .target = 88, .picture = Picture::HandMixer},
+        Pause{500},
+        Swap{.slides = {{"item9", {225, 509}}}},
+        Mash{"item9"},
+        Swap{.fade = {"item9"}, .slides = {{"item8", {200, 500}}}, .blocker = Blocker::WhileFading},
+        Refill{.item = "item8", .into = "item5"},
+        Stir{.item = "item5", .target = 130, .picture = Picture::HandMixer, .usedLook = 1},
+        Swap{.fade = {"item5"}, .slides = {{"item6", {982, 466}}}, .blocker = Blocker::WhileFading},
+        Pour{.item = "item6", .opens = Opens::InHand, .lid = "it"},
+        Swap{.fade = {"item6"}, .slides = {{"item7", {1118, 406}}}, .blocker = Blocker::WhileFading},
+        Stir{.item = "item7", .target = 201, .picture = Picture::HandMixer},
+    };
+    return step<Bowl>({.clip = "recipes/cone4_bowls#batter", .hint = {0, -100}, .actions = std::move(actions)});
+}
+
+StepMaker crumbsIntoBatter() {
+    using namespace bowl;
+    std::vector<Action> actions{
+        Intro{{{"bowl", {560, 505}}, {"item1", {997, 525}}}},
+        Pour{"item1"},
+        Swap{.fade = {"item1"}, .slides = {{"item2", {1046, 533}}}, .blocker = Blocker::None},
+        Stir{.item = "item2", .target = 41},
+    };
+    return step<Bowl>(
+        {.clip = "recipes/cone4_bowls#crumbs", .hint = {0, -100}, .back = {0, -80}, .actions = std::move(actions)});
+}
+
+}  // namespace
 
 Dish cone4() {
     std::vector<StepMaker> steps{
@@ -23,16 +82,16 @@ Dish cone4() {
         }),
 
         // 2. The banana milk.
-        StepMaker{},
+        bananaMilk(),
 
         // 3. The batter.
-        StepMaker{},
+        batter(),
 
         // 4. Cutting biscuits.
         StepMaker{},
 
         // 5. Crumbs into the batter.
-        StepMaker{},
+        crumbsIntoBatter(),
 
         // 6. The batter into the cups.
         step<ScoopFill>({

@@ -3,6 +3,48 @@
 #include "recipes/mechanisms.h"
 
 namespace recipes {
+namespace {
+
+StepMaker batter() {
+    using namespace bowl;
+    std::vector<Action> actions{
+        Swap{.slides = {{"mixegg", {398, 503}, 1000}, {"egg", {877, 498}, 1000}},
+             .blocker = Blocker::None,
+             .together = true},
+        DropEggs{3},
+        Swap{.fade = {"egg"},
+             .slides = {{"mixegg", {2358, 503}, 1000},
+                        {"bowl", {346, 313}, 1000},
+                        {"item1", {642, 483}, 1000},
+                        {"item2", {919.2, 440}, 1000},
+                        {"item3", {1158.9, 451}, 1000}},
+             .blocker = Blocker::None,
+             .fadeMs = 1000},
+        Pour{.item = "item1", .beforeSwitch = true},
+        SwitchMix{.target = 40, .hint = {-220, -20}, .hintAfter = engine::Point{-220, -10}},
+        Pour{"item2"},
+        Pour{"item3"},
+        Swap{.fade = {"item1", "item2", "item3"},
+             .slides = {{"item4", {631, 487}, 1000}, {"item5", {878, 474}, 1000}, {"item6", {1072, 460}, 1000}}},
+        Pour{"item4"},
+        Shake{.item = "item5", .parked = engine::Point{70, -80}, .angle = -120},
+        Pour{.item = "item6", .parked = engine::Point{50, -80}, .opens = Opens::OnFirstPress},
+        Swap{.fade = {"item4", "item5", "item6"},
+             .slides = {{"item7", {676, 450}, 1000}, {"item8", {915, 433}, 1000}},
+             .together = true},
+        Pour{.item = "item7", .parked = engine::Point{50, -80}},
+        Pour{.item = "item8", .beforeSwitch = true},
+        SwitchMix{.target = 290, .hint = {-220, -20}},
+    };
+    return step<Bowl>({.clip = "recipes/mixer_bowls#cupcake",
+                       .hintHeight = 150,
+                       .hint = {0, -120},
+                       .parked = {100, -80},
+                       .back = {100, -100},
+                       .actions = std::move(actions)});
+}
+
+}  // namespace
 
 Dish cupcake() {
     std::vector<StepMaker> steps{
@@ -16,7 +58,7 @@ Dish cupcake() {
         }),
 
         // 2. The batter.
-        StepMaker{},
+        batter(),
 
         // 3. The batter into the cups.
         step<ScoopFill>({

@@ -11,6 +11,7 @@
 #include "recipes/steps/shops/trolley_shop.h"
 
 // Bowls.
+#include "recipes/steps/bowl.h"
 
 // Trays, fills and ovens.
 #include "recipes/steps/bouncing_tray.h"

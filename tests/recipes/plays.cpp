@@ -19,6 +19,11 @@ std::vector<Row> rows() {
           "Cupcake.level1"}},
 
         // Bowls.
+        {playBowl, {"conenew1.level2",  "conenew1.level3",  "conenew1.level4",  "conenew1.level5",  "conenew1.level6",
+                    "conenew1.level11", "conenew1.level12", "conenew1.level13", "conenew1.level14", "conenew1.level15",
+                    "conenew2.level2",  "conenew2.level3",  "conenew2.level4",  "conenew3.level2",  "conenew3.level3",
+                    "conenew3.level9",  "conenew4.level2",  "conenew4.level3",  "conenew4.level5",  "Brownie.level2",
+                    "Cupcake.level2"}},
 
         // Trays, fills and ovens.
         {playBouncingTray, {"conenew1.level7", "conenew2.level5", "Brownie.level4"}},

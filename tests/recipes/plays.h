@@ -17,6 +17,7 @@ Play playOf(std::string_view piece);
 void playShop(Cook& cook);
 
 // Bowls.
+void playBowl(Cook& cook);
 
 // Trays, fills and ovens.
 void playBouncingTray(Cook& cook);

@@ -1,0 +1,96 @@
+#include "recipes/bowl_plays.h"
+
+#include <stdexcept>
+
+#include "engine/locate.h"
+#include "recipes/plays.h"
+
+namespace recipes {
+namespace {
+
+using engine::Node;
+using engine::Point;
+
+constexpr double longestStepMs = 180000;
+
+/// Of the props that listen for a press, the one nearest to `place`.
+const Node* armedProp(const Node& node, Point place) {
+    if (!node.visible()) return nullptr;
+    if (node.listens(engine::Pointer::Press)) return engine::reachablePoint(node) ? &node : nullptr;
+    const auto away = [&](const Node* prop) { return distance(prop->bounds().centre(), place); };
+    const Node* nearest = nullptr;
+    for (const auto& child : node.children()) {
+        const Node* prop = armedProp(*child, place);
+        if (prop && (!nearest || away(prop) < away(nearest))) nearest = prop;
+    }
+    return nearest;
+}
+
+void followHand(Cook& cook) {
+    if (!cook.sees("hand_mc")) return;
+    if (cook.stage().input().dragged()) return cook.dropAt(fingertip(cook));
+    const Node* prop = armedProp(*cook.node("hand_mc").parent(), fingertip(cook));
+    if (!prop) return;
+    const Point place = engine::pointOn(*prop);
+    cook.press(place);
+    if (!cook.stage().input().dragged()) cook.release(place);
+}
+
+void tiltUntilPoured(Cook& cook) {
+    cook.tilt(0.5);
+    cook.wait(1000);
+    cook.tilt(0);
+}
+
+void holdUntilMixed(Cook& cook) {
+    const Point anywhere{900, 250};
+    cook.wait(100);
+    cook.press(anywhere);
+    cook.waitUntil([&] { return picture(cook) == 0; }, "the end of the mix");
+    cook.release(anywhere);
+}
+
+void rubUntilMashed(Cook& cook) {
+    const Point middle = cook.centreOf("bowl.mm") - Point{0, 80};
+    for (int stroke = 0; picture(cook) != 0 && stroke < 100; ++stroke) {
+        cook.move(middle + Point{stroke % 2 == 0 ? -40.0 : 40.0, 0});
+        cook.waitFrames(1);
+    }
+    cook.release(middle);
+}
+
+}  // namespace
+
+int picture(const Cook& cook) {
+    return cook.sees("dis_screen") ? cook.frame("dis_screen") : 0;
+}
+
+Point fingertip(const Cook& cook) {
+    return cook.node("hand_mc").toStage({-6, 40});
+}
+
+void followBowl(Cook& cook) {
+    switch (picture(cook)) {
+        case 0: followHand(cook); break;
+        case 1: return tiltUntilPoured(cook);
+        case 2: cook.shake(); break;
+        case 11: cook.pinch(); break;
+        case 22: return rubUntilMashed(cook);
+        default: return holdUntilMixed(cook);
+    }
+    cook.waitFrames(1);
+}
+
+void followBowlUntil(Cook& cook, const std::function<bool()>& done) {
+    const double deadline = cook.now() + longestStepMs;
+    while (!done()) {
+        if (cook.now() > deadline) throw std::runtime_error(cook.piece() + " does not get on");
+        followBowl(cook);
+    }
+}
+
+void playBowl(Cook& cook) {
+    followBowlUntil(cook, [&, number = cook.step()] { return cook.step() != number; });
+}
+
+}  // namespace recipes

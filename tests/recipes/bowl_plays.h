@@ -1,0 +1,17 @@
+#pragma once
+
+#include "recipes/cook.h"
+
+namespace recipes {
+
+/// The picture that the instruction overlay shows; 0 while it is hidden.
+int picture(const Cook& cook);
+/// Where the hint hand's fingertip is.
+engine::Point fingertip(const Cook& cook);
+
+/// Does the one thing that a bowl step asks for now, as its overlay or its hint hand shows it. When it asks for
+/// nothing, a frame passes.
+void followBowl(Cook& cook);
+void followBowlUntil(Cook& cook, const std::function<bool()>& done);
+
+}  // namespace recipes
