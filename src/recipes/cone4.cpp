@@ -78,6 +78,7 @@ Dish cone4() {
             .shelved = {{.products = {35, 40}, .to = {-564, 226}},
                         {.products = {43, 47}, .to = {400, 155}, .stopsGlowing = true}},
             .neverWanted = {15, 22},
+            .hinted = 45,
             .scans = 7,
         }),
 

@@ -157,6 +157,7 @@ TEST(Shops, TheBeachStoreWorksItsMachinesTakesPaymentAndScansSeven) {
     cook.tap("hit2");
     cook.wait(1100);
     cook.photograph("shop_cone4_bananas");
+    EXPECT_TRUE(cook.node("hand_mc").overlaps(cook.node("it45")));
     buy(cook, {43});
     const int face = cook.frame("rotatemc");
     cook.wait(1950);

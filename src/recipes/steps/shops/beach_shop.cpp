@@ -13,6 +13,7 @@ constexpr double coinMs = 500;
 constexpr Point homeView{1338, 400};
 constexpr Point secondView{818, 400};
 constexpr double scrollMs = 1000;
+constexpr double hintHeight = 60;
 
 constexpr double firstTurnMs = 1100;
 constexpr double turnEveryMs = 2000;
@@ -78,10 +79,15 @@ void BeachShop::scrollAway() {
     Node& coin = view_.child("coin");
     scope_.tween(coin, {.y = coin.y() - coinLift, .ms = coinMs});
     scope_.tween(store_, {.to = secondView, .ms = scrollMs}, [this] {
-        view_.child("hand_mc").show();
         view_.child("hit1").show();
+        hintInSecondView();
         blockProps(false);
     });
+}
+
+void BeachShop::hintInSecondView() {
+    const bool wanted = list_.wants(data_.hinted);
+    hint_.showAbove(wanted ? store_.child(engine::numbered("it", data_.hinted)) : view_.child("hit1"), hintHeight);
 }
 
 void BeachShop::scrollHome() {
@@ -103,7 +109,12 @@ void BeachShop::deliver(Node& product, const ShoppingList::Entry& entry) {
     for (const Shelved& shelved : data_.shelved) {
         if (shelved.products.contains(number)) flyItself(product, shelved, entry.row);
     }
-    if (list_.done()) turning_.close();
+    if (list_.done()) {
+        turning_.close();
+        hint_.hide();
+    } else if (view_.child("hit1").visible()) {
+        hintInSecondView();
+    }
 }
 
 void BeachShop::flyProxy(Node& product, const Stowed& stowed, int row) {

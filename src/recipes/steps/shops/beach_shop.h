@@ -31,6 +31,8 @@ public:
         std::vector<Stowed> stowed;
         std::vector<Shelved> shelved;
         Products neverWanted;
+        /// The product that the hint hand shows in the second view, while it is wanted.
+        int hinted;
         int scans;
     };
 
@@ -47,6 +49,7 @@ private:
     void openCupboard();
     void scrollAway();
     void scrollHome();
+    void hintInSecondView();
     void pay();
 
     const Data& data_;

@@ -5,10 +5,15 @@
 namespace recipes {
 
 std::optional<ShoppingList::Entry> ShoppingList::buy(int product) {
+    const auto entry = openEntry(product);
+    if (entry) taken_.insert(product);
+    return entry;
+}
+
+std::optional<ShoppingList::Entry> ShoppingList::openEntry(int product) const {
     const auto entry = std::ranges::find_if(entries(), [&](Products wanted) { return wanted.contains(product); });
     if (entry == entries().end()) return std::nullopt;
     if (std::ranges::any_of(taken_, [&](int bought) { return entry->contains(bought); })) return std::nullopt;
-    taken_.insert(product);
     const int row = static_cast<int>(entry - entries().begin()) + 1;
     return Entry{.number = entriesBefore_ + row, .row = row, .products = *entry};
 }

@@ -30,6 +30,7 @@ public:
 
     /// The entry that the product has satisfied; none for a wrong pick, which changes nothing.
     std::optional<Entry> buy(int product);
+    bool wants(int product) const { return openEntry(product).has_value(); }
     /// Whether this very product was bought.
     bool taken(int product) const { return taken_.contains(product); }
     /// The number of entries on all pages.
@@ -44,6 +45,7 @@ public:
     int entriesBefore() const { return entriesBefore_; }
 
 private:
+    std::optional<Entry> openEntry(int product) const;
     const std::vector<Products>& entries() const { return pages_[page_ - 1]; }
     int boughtOnPage() const { return static_cast<int>(taken_.size()) - entriesBefore_; }
 
