@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <ostream>
 #include <string>
 
@@ -21,6 +22,8 @@ inline constexpr Course cone3Course{"recipe3", "conenew3.level", 10};
 inline constexpr Course cone4Course{"recipe4", "conenew4.level", 11};
 inline constexpr Course brownieCourse{"icecream_bt", "Brownie.level", 9};
 inline constexpr Course cupcakeCourse{"cubcake_bt", "Cupcake.level", 6, "cook"};
+inline constexpr std::array allCourses{cone1Course, cone2Course,   cone3Course,
+                                       cone4Course, brownieCourse, cupcakeCourse};
 
 inline std::ostream& operator<<(std::ostream& out, const Course& course) {
     return out << course.piecePrefix.substr(0, course.piecePrefix.find('.'));

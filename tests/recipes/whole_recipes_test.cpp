@@ -22,10 +22,7 @@ TEST_P(WholeRecipe, IsPlayedFromTheSelectToAgain) {
     EXPECT_EQ(cook.page(), "selectPage");
 }
 
-INSTANTIATE_TEST_SUITE_P(, WholeRecipe,
-                         testing::Values(cone1Course, cone2Course, cone3Course, cone4Course, brownieCourse,
-                                         cupcakeCourse),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, WholeRecipe, testing::ValuesIn(allCourses), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace recipes

@@ -1,0 +1,240 @@
+#include <gmock/gmock.h>
+
+#include "recipes/plays.h"
+
+namespace recipes {
+namespace {
+
+using engine::numbered;
+using engine::Point;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Point nowhere{900, 130};
+
+/// The time from now until the iris begins to close.
+double msUntilAdvance(Cook& cook) {
+    const double start = cook.now();
+    const auto closing = [&] { return cook.node("cont_mc").effect() != engine::Effect::None; };
+    while (!closing() && cook.now() < start + 10000) cook.wait(10);
+    return cook.now() - start;
+}
+
+void waitForScoop(Cook& cook) {
+    cook.waitUntil([&] { return cook.holds("item1"); }, "the scoop");
+}
+
+TEST(BouncingTray, FollowsItsPathAndStaysWithinTheWalls) {
+    Cook cook(cone1Course, 7);
+    const engine::Node& tray = cook.node("muffin_mc");
+    cook.waitUntil([&] { return tray.position() == Point{427, 513}; }, "the first move");
+    cook.waitFrames(46);
+    EXPECT_EQ(tray.position(), (Point{244, 191}));
+    for (int frame = 0; frame < 2000; ++frame) {
+        cook.waitFrames(1);
+        ASSERT_TRUE((engine::Rect{244, 122, 572, 455}.contains(tray.position()))) << frame;
+    }
+}
+
+TEST(BouncingTray, TheFirstFreeHoleTakesTheCupAndAMissStaysInHand) {
+    Cook cook(brownieCourse, 4);
+    const auto betweenTwo = [&] { return cook.node("muffin_mc").toStage({-31, 70}); };
+    cook.pickUp("cups_mc");
+    cook.dropOn("cups_mc");
+    cook.dropOn("cups_mc");
+    EXPECT_TRUE(cook.holds("cup"));
+    EXPECT_EQ(cook.frame("cups_mc"), 2);
+
+    cook.dropAt(betweenTwo());
+    EXPECT_EQ(cook.frame("muffin_mc.cup1"), 2);
+    EXPECT_EQ(cook.frame("muffin_mc.cup2"), 1);
+    cook.pickUp("cups_mc");
+    cook.dropAt(betweenTwo());
+    EXPECT_EQ(cook.frame("muffin_mc.cup2"), 2);
+    cook.pickUp("cups_mc");
+    cook.dropAt(betweenTwo());
+    EXPECT_TRUE(cook.holds("cup"));
+}
+
+TEST(BouncingTray, GivesNoSeventhCup) {
+    Cook cook(cone2Course, 5);
+    playBouncingTray(cook);
+    cook.press(cook.centreOf("cups_mc"));
+    EXPECT_FALSE(cook.sees("cup"));
+    EXPECT_NEAR(msUntilAdvance(cook), 1300, 10);
+}
+
+TEST(ScoopFill, RefusesWrongDrops) {
+    Cook cook(cone1Course, 8);
+    cook.pickUp("item1");
+    cook.dropOn("box.c2.hit");
+    EXPECT_TRUE(cook.holds("item1")) << "an empty scoop over a cone";
+    for (int trip = 0; trip < 2; ++trip) {
+        cook.dropOn("bowl1.bowlhit");
+        waitForScoop(cook);
+        cook.dropOn("bowl1.bowlhit");
+        EXPECT_TRUE(cook.holds("item1")) << "a full scoop over the bowl";
+        cook.dropOn("box.c2.hit");
+        waitForScoop(cook);
+    }
+    EXPECT_EQ(cook.frame("item1"), 2) << "a second scoop for one cone";
+    EXPECT_EQ(cook.frame("box.c2.c"), 20);
+}
+
+TEST(ScoopFill, GivesEachConeThreeLayers) {
+    Cook cook(cone1Course, 8);
+    cook.takeEffects();
+    playScoopFill(cook);
+    cook.waitUntil([&] { return cook.sees("stopAction_mc"); }, "the goal");
+    for (int cone = 1; cone <= 6; ++cone) EXPECT_EQ(cook.frame(numbered("box.c", cone) + ".c"), 60);
+    EXPECT_EQ(cook.takeEffects(), std::vector<std::string>(18, "oilPouring"));
+    EXPECT_NEAR(msUntilAdvance(cook), 2000, 10);
+}
+
+TEST(ScoopFill, EndsTwoSecondsAfterTheLastDropInTheBrownieAndCupcakeRecipes) {
+    for (const auto& [course, number] : {std::pair{brownieCourse, 5}, {cupcakeCourse, 3}}) {
+        Cook cook(course, number);
+        playScoopFill(cook);
+        EXPECT_NEAR(msUntilAdvance(cook), 2000, 10) << course;
+    }
+}
+
+TEST(ScoopFill, SkipDuringTheLastFillMovesOneStep) {
+    Cook cook(cone4Course, 6);
+    playScoopFill(cook);
+    cook.pressButton("skip");
+    cook.wait(10000);
+    EXPECT_EQ(cook.step(), 7);
+}
+
+TEST(HoldFill, FillsOnlyWhileAFreshPressIsDown) {
+    Cook cook(cone1Course, 9);
+    const std::string fill = "muffin_mc.cup5.c.c";
+    cook.pickUp("item1");
+    cook.dropOn("muffin_mc.cup5.hit");
+    EXPECT_EQ(cook.frame("dis_screen"), 18);
+    cook.press(nowhere);
+    cook.wait(500);
+    EXPECT_EQ(cook.frame(fill), 2) << "a press within 100 ms of the drop";
+    cook.release(nowhere);
+
+    cook.press(nowhere);
+    cook.waitFrames(10);
+    cook.release(nowhere);
+    cook.wait(500);
+    EXPECT_EQ(cook.frame(fill), 12);
+    cook.press(nowhere);
+    cook.waitFrames(27);
+    EXPECT_TRUE(cook.holds("item1"));
+    EXPECT_FALSE(cook.sees("dis_screen"));
+    EXPECT_EQ(cook.frame(fill), 39);
+}
+
+TEST(HoldFill, SendsTheBagHomeAfterTheLastCup) {
+    Cook cook(cone4Course, 8);
+    cook.takeEffects();
+    playHoldFill(cook);
+    EXPECT_EQ(cook.takeEffects(), std::vector<std::string>(4, "scratch"));
+    EXPECT_NEAR(msUntilAdvance(cook), 2000, 10);
+    EXPECT_EQ(cook.node("item1").position(), (Point{1090, 565}));
+}
+
+class TrayOven : public testing::Test {
+protected:
+    TrayOven() {
+        cook.wait(3000);
+        cook.takeEffects();
+        cook.tapWhenArmed("ovan.hit");
+        cook.pickUp("item1");
+    }
+
+    void switchOn() {
+        cook.dropOn("ovan.bowlhit");
+        cook.tapWhenArmed("ovan.hit");
+        cook.tapWhenArmed("ovan.hit1");
+    }
+
+    Cook cook{cone1Course, 10};
+};
+
+TEST_F(TrayOven, AMissedRawTrayFliesHome) {
+    cook.dropAt({1100, 250});
+    cook.wait(990);
+    EXPECT_FALSE(cook.armed("item1"));
+    cook.wait(10);
+    EXPECT_TRUE(cook.armed("item1"));
+    EXPECT_TRUE(cook.sees("item1.sh"));
+    EXPECT_EQ(cook.node("hand_mc").position(), cook.node("item3").position() - (Point{0, 200}));
+}
+
+TEST_F(TrayOven, CountsFrom19To1AndCannotBeSwitchedOffEarly) {
+    switchOn();
+    for (int left = 19; left > 0; --left) {
+        cook.wait(300);
+        ASSERT_EQ(cook.text("time_txt"), std::to_string(left));
+        cook.tap(cook.centreOf("ovan.button1"));
+    }
+    EXPECT_EQ(cook.frame("ovan.button1"), 2);
+    EXPECT_THAT(cook.device().audio().effects(), Contains("ovanrun"));
+    cook.wait(300);
+    EXPECT_FALSE(cook.sees("time_txt"));
+    EXPECT_THAT(cook.device().audio().effects(), IsEmpty());
+    EXPECT_FALSE(cook.armed("ovan.hit")) << "the door of an oven that is on";
+}
+
+TEST_F(TrayOven, AMissedBakedTrayStaysInHand) {
+    switchOn();
+    cook.tapWhenArmed("ovan.hit121");
+    cook.tapWhenArmed("ovan.hit");
+    cook.pickUp("ovan.item2");
+    cook.dropAt({300, 200});
+    cook.dropAt({320, 200});
+    EXPECT_TRUE(cook.holds("ovan.item2"));
+    EXPECT_DOUBLE_EQ(cook.node("ovan.item2").scaleX(), 1.2);
+
+    cook.dropOn("ovan.place");
+    EXPECT_TRUE(cook.sees("item3"));
+    cook.tapWhenArmed("ovan.hit1");
+    cook.waitUntil([&] { return cook.sees("stopAction_mc"); }, "the goal");
+    EXPECT_THAT(cook.takeEffects(),
+                ElementsAre("OvenOpen", "OvenClose", "buttonSnd", "ovanrun", "buttonSnd", "OvenOpen", "OvenClose"));
+    EXPECT_NEAR(msUntilAdvance(cook), 1000, 10);
+}
+
+TEST(OvenWithoutSwitch, EndsWhenTheTrayIsOut) {
+    Cook cook(cone4Course, 7);
+    cook.takeEffects();
+    playTrayOven(cook);
+    EXPECT_THAT(cook.takeEffects(), ElementsAre("OvenOpen", "OvenClose", "OvenOpen"));
+    EXPECT_NEAR(msUntilAdvance(cook), 500, 10);
+}
+
+TEST(PanOven, TakesNoTapBeforeItIsFilledOrWhileItBakes) {
+    Cook cook(cone3Course, 7);
+    const auto expectDeafAt = [&](int frame) {
+        cook.tap(cook.node("ovan").toStage({-100, 60}));
+        cook.wait(300);
+        EXPECT_EQ(cook.frame("ovan"), frame);
+    };
+    cook.wait(3000);
+    cook.tapWhenArmed("ovan.hit");
+    expectDeafAt(2);
+    cook.pickUp("item1");
+    cook.dropOn("ovan.bowlhit");
+    expectDeafAt(2);
+    cook.tilt(0.5);
+    cook.waitUntil([&] { return cook.frame("ovan") == 42; }, "the pour");
+    expectDeafAt(42);
+
+    cook.tapWhenArmed("ovan.hit");
+    cook.wait(300);
+    EXPECT_EQ(cook.text("timepanel.time_txt"), "19");
+    EXPECT_THAT(cook.device().audio().effects(), Contains("clocktime"));
+    expectDeafAt(48);
+    cook.tapWhenArmed("ovan.hit121");
+    EXPECT_NEAR(msUntilAdvance(cook), 1000, 10);
+}
+
+}  // namespace
+}  // namespace recipes

@@ -1,0 +1,50 @@
+#include <gmock/gmock.h>
+
+#include "recipes/cook.h"
+
+namespace recipes {
+namespace {
+
+TEST(Sequencer, ClosesTheIrisAndMakesTheNextStepHalfASecondLater) {
+    for (const auto& [course, irisMs] : {std::pair{cone1Course, 1000}, {brownieCourse, 2000}, {cupcakeCourse, 2000}}) {
+        SCOPED_TRACE(course);
+        Cook cook(course, 3);
+        cook.pressButton("skip");
+        cook.wait(irisMs - 1);
+        EXPECT_EQ(cook.step(), 3);
+        cook.wait(1);
+        EXPECT_EQ(cook.piece(), "");
+        cook.wait(499);
+        EXPECT_EQ(cook.piece(), "");
+        cook.wait(1);
+        EXPECT_EQ(cook.step(), 4);
+        EXPECT_FALSE(cook.sees("stopAction_mc"));
+    }
+}
+
+TEST(Sequencer, ShowsOnlyTheButtonsThatLeadSomewhere) {
+    for (const Course& course : allCourses) {
+        Cook cook(course);
+        for (int number = 1; number <= course.steps; ++number) {
+            SCOPED_TRACE(testing::Message() << course << " step " << number);
+            cook.goToStep(number);
+            cook.waitFor(cook.button("menu"));
+            EXPECT_EQ(cook.canTouch(cook.button("back")), number > 1);
+            EXPECT_EQ(cook.canTouch(cook.button("skip")), number < course.steps);
+            EXPECT_EQ(cook.canTouch("more_btn"), number > course.steps - 4);
+            const bool onTop = course.button == "recipe4" && number == 1;
+            EXPECT_EQ(cook.node(cook.button("menu")).y(), onTop ? 26 : 708);
+            EXPECT_EQ(cook.node("mute_mc").y(), onTop ? 42 : 724);
+        }
+    }
+}
+
+TEST(Sequencer, ARecipeThatWasLeftBeginsAgainAtItsFirstStep) {
+    Cook cook(cupcakeCourse, 3);
+    cook.pressButton("menu");
+    cook.open(cupcakeCourse);
+    EXPECT_EQ(cook.piece(), "Cupcake.level1");
+}
+
+}  // namespace
+}  // namespace recipes
