@@ -15,8 +15,8 @@ class WatchedCook {
 public:
     WatchedCook(const Course& course, int number)
         : cook(course, number, {.spectator = [this](auto&) {
-                                    if (watch_) watch_();
-                                }}) {}
+                   if (watch_) watch_();
+               }}) {}
 
     /// Plays the step, and gives the time of the last frame on which the page's buttons were in reach. The play
     /// stops at the first such frame from `ms` on.
