@@ -92,13 +92,35 @@ Dish brownie() {
         }),
 
         // 7. The cream machine.
-        StepMaker{},
+        step<CupMachine>({
+            .recipe = "brownie",
+            .startDelayMs = 2000,
+            .nextSlideMs = 2000,
+            .endDelayMs = 1000,
+            .swappedPress = 3,
+        }),
 
         // 8. Toppings.
-        StepMaker{},
+        step<Topping>({
+            .clip = "recipes/topping#brownie",
+            .toolHomes = {{{1011, 373}, {1171, 364}, {155, 364}, {295, 348}}},
+            .startFrames = {{{2, 21, 40, 59}, {78, 97, 116, 135}, {154, 174, 193, 211}, {231, 250, 269, 288}}},
+        }),
 
         // 9. Decorating and eating.
-        StepMaker{},
+        step<Decorate>({
+            .clip = "recipes/decorate#brownie",
+            .creamLayer = "c1",
+            .toppingLayer = "c2",
+            .panels = {{.layers = {"c1"}},
+                       {.layers = {"c2"}},
+                       {.layers = {"c3"}},
+                       {.layers = {"c4"}},
+                       {.layers = {"c5"}},
+                       {.layers = {"c6", "cc"}}},
+            .pickSound = "objsound",
+            .bites = {.offset = {20, 20}},
+        }),
     };
     return {.piecePrefix = "Brownie.level", .steps = std::move(steps)};
 }

@@ -139,10 +139,14 @@ Dish cone1() {
         tint("recipes/cone1_bowls#blueberry_cream"),
 
         // 16. The cream machine.
-        StepMaker{},
+        step<ConeMachine>({.recipe = "cone1"}),
 
         // 17. Decorating and eating.
-        StepMaker{},
+        step<Decorate>({
+            .clip = "recipes/decorate#cone1",
+            .creamLayer = "c1",
+            .panels = {{.layers = {"c1"}}, {.layers = {"c2"}}, {.layers = {"c3"}}, {.layers = {"c4", "cc"}}},
+        }),
     };
     return {.piecePrefix = "conenew1.level", .steps = std::move(steps)};
 }

@@ -96,10 +96,14 @@ Dish cone2() {
         StepMaker{},
 
         // 13. The cream machine.
-        StepMaker{},
+        step<ConeMachine>({.recipe = "cone2", .nextWaitsForFullTray = true}),
 
         // 14. Decorating and eating.
-        StepMaker{},
+        step<Decorate>({
+            .clip = "recipes/decorate#cone2",
+            .creamLayer = "c1",
+            .panels = {{.layers = {"c1"}}, {.layers = {"c2"}}, {.layers = {"c3"}}, {.layers = {"c4", "cc"}}},
+        }),
     };
     return {.piecePrefix = "conenew2.level", .steps = std::move(steps)};
 }

@@ -87,7 +87,20 @@ Dish cone3() {
         blueberryCream(),
 
         // 10. Decorating and eating.
-        StepMaker{},
+        step<Decorate>({
+            .clip = "recipes/decorate#cone3",
+            .homes = {{{375, 358}, {525, 358}, {675, 358}, {825, 358}}},
+            .decoratingPlace = {600, 358},
+            .growth = 0.8,
+            .panels = {{.layers = {"cup.c1"}, .body = "cup"},
+                       {.layers = {"cup.c2"}},
+                       {.layers = {"cup.c3"}},
+                       {.layers = {"cup.c4"}}},
+            .next = {.shown = {870, 130}, .away = {870, -155}},
+            .done = {870, 612},
+            .bites = {.area = engine::Rect{300, 200, 600, 300}},
+            .endScreen = {.again = {930, 270}, .more = {930, 485}},
+        }),
     };
     return {.piecePrefix = "conenew3.level", .steps = std::move(steps)};
 }

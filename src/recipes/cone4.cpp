@@ -121,10 +121,15 @@ Dish cone4() {
         StepMaker{},
 
         // 10. The ice-cream dispenser.
-        StepMaker{},
+        step<Dispenser>({.clip = "recipes/sundaes#dispenser_step", .deliveryPlace = {1019, 256}}),
 
         // 11. The decorating train.
-        StepMaker{},
+        step<Train>({
+            .clip = "recipes/sundaes#train_step",
+            .buttonPlace = {1105, 64},
+            .buttonAway = {1105, -155},
+            .endScreen = {.again = {440, 80}, .more = {720, 80}},
+        }),
     };
     return {.piecePrefix = "conenew4.level", .steps = std::move(steps), .opensWithButtonsOnTop = true};
 }

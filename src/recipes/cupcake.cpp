@@ -81,10 +81,25 @@ Dish cupcake() {
         }),
 
         // 5. The cream machine.
-        StepMaker{},
+        step<CupMachine>({.recipe = "cupcake", .startDelayMs = 2000, .nextSlideMs = 2000, .endDelayMs = 1000}),
 
         // 6. Decorating and eating.
-        StepMaker{},
+        step<Decorate>({
+            .clip = "recipes/decorate#cupcake",
+            .homes = {{{498, 382}, {597, 485}, {702, 376}, {800, 483}}},
+            .decoratingPlace = {649, 426},
+            .creamLayer = "cream",
+            .panels = {{.layers = {"c1", "cc1"}}, {.layers = {"c2"}}, {.layers = {"c3"}}, {.layers = {"c4"}}},
+            .panelRoutes = {{.shown = {181, 265}, .away = {-299, 197}},
+                            {.shown = {181, 541}, .away = {-299, 474}},
+                            {.shown = {1103, 265}, .away = {1643, 196}},
+                            {.shown = {1103, 541}, .away = {1643, 473}}},
+            .next = {.shown = {612, 204}, .away = {654, -155}},
+            .done = {350, 546},
+            .pickSound = "objsound",
+            .bites = {.radius = 40},
+            .endScreen = {.again = {854, 270}, .more = {854, 485}},
+        }),
     };
     return {.piecePrefix = "Cupcake.level", .steps = std::move(steps)};
 }

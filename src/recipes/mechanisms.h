@@ -23,3 +23,9 @@
 // Work by hand.
 
 // Creams and decorating.
+#include "recipes/steps/cone_machine.h"
+#include "recipes/steps/cup_machine.h"
+#include "recipes/steps/decorate.h"
+#include "recipes/steps/dispenser.h"
+#include "recipes/steps/topping.h"
+#include "recipes/steps/train.h"

@@ -37,6 +37,12 @@ std::vector<Row> rows() {
         // Work by hand.
 
         // Creams and decorating.
+        {playCreamMachine, {"conenew1.level16", "conenew2.level13", "Brownie.level7", "Cupcake.level5"}},
+        {playTopping, {"Brownie.level8"}},
+        {playDispenser, {"conenew4.level10"}},
+        {playDecorate,
+         {"conenew1.level17", "conenew2.level14", "conenew3.level10", "Brownie.level9", "Cupcake.level6"}},
+        {playTrain, {"conenew4.level11"}},
     };
 }
 

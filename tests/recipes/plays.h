@@ -29,5 +29,10 @@ void playPanOven(Cook& cook);
 // Work by hand.
 
 // Creams and decorating.
+void playCreamMachine(Cook& cook);
+void playTopping(Cook& cook);
+void playDispenser(Cook& cook);
+void playDecorate(Cook& cook);
+void playTrain(Cook& cook);
 
 }  // namespace recipes

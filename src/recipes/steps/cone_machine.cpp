@@ -1,0 +1,56 @@
+#include "recipes/steps/cone_machine.h"
+
+namespace recipes {
+namespace {
+
+constexpr int lampOff = 1;
+constexpr int lampLit = 2;
+constexpr int okReady = 1;
+constexpr int okBusy = 2;
+
+}  // namespace
+
+void ConeMachine::armControls() {
+    point(atFirstCone);
+    for (int slot = 1; slot <= count; ++slot) scope_.onPress(selector(slot), [this, slot] { chooseFlavour(slot); });
+    scope_.onPress(okButton(), [this] { startReadyPresses(); });
+}
+
+void ConeMachine::lifted(Origin from) {
+    if (from == Origin::Tray) playSound("buttonSnd");
+    point(from == Origin::Tray ? atMachine : atTray);
+}
+
+void ConeMachine::slotTaken(int slot, Origin from) {
+    if (from == Origin::Tray) playSound("buttonSnd");
+    lamp(slot).gotoAndStop(lampLit);
+}
+
+void ConeMachine::slotFilled(int slot) {
+    okButton().gotoAndStop(okReady);
+    lamp(slot).gotoAndStop(lampOff);
+}
+
+void ConeMachine::slotEmptied(int slot) {
+    lamp(slot).gotoAndStop(lampOff);
+}
+
+void ConeMachine::point(const Hint& hint) {
+    hint_.showAt(hint.place);
+    view_.child("hand_mc").setRotation(hint.rotation);
+}
+
+void ConeMachine::chooseFlavour(int slot) {
+    playSound("buttonSnd");
+    if (slotCake(slot).visible()) lamp(slot).gotoAndStop(lampLit);
+    turnSelector(slot);
+}
+
+void ConeMachine::startReadyPresses() {
+    if (okButton().frame() == okBusy) return;
+    for (int slot = 1; slot <= count; ++slot) {
+        if (lamp(slot).frame() == lampLit && fill(slot)) okButton().gotoAndStop(okBusy);
+    }
+}
+
+}  // namespace recipes

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+
+#include "recipes/step.h"
+
+namespace recipes {
+
+/// Four cakes are carried from a tray into the slots of a machine, filled with cream and carried back; Next keeps
+/// their creams for the later steps. How a press is started is up to the kind of machine.
+class CreamMachine : public Step {
+public:
+    struct Data {
+        /// Names the step's clip in "recipes/cream_machines", and the cakes and creams that it shows.
+        std::string_view recipe;
+        double startDelayMs = 0;
+        double nextSlideMs = 700;
+        double endDelayMs = 1300;
+        /// Next waits for the fourth cake to be back. Otherwise a free place counts with the cream it had last.
+        bool nextWaitsForFullTray = false;
+        /// The press whose selector offers its first two creams the other way round.
+        int swappedPress = 0;
+    };
+
+protected:
+    static constexpr int count = 4;
+    enum class Origin { Tray, Slot };
+
+    /// `cakeInPlace` is the path from a tray place to its cake; empty when the place is the cake.
+    CreamMachine(StepHost& host, const Data& data, std::string_view cakeInPlace);
+
+    engine::Node& slotCake(int slot) const { return machine_.child(engine::numbered("c", slot)); }
+    engine::Clip& press(int slot) const { return machine_.clip(engine::numbered("press", slot)); }
+    virtual engine::Clip& selector(int slot) const = 0;
+
+    void turnSelector(int slot);
+    /// Starts the press, unless no cake stands under it or the cake has the chosen cream already.
+    bool fill(int slot);
+
+    engine::Node& machine_;
+
+private:
+    virtual void armControls() = 0;
+    virtual void lifted(Origin /*from*/) {}
+    virtual void slotTaken(int /*slot*/, Origin /*from*/) {}
+    virtual void slotFilled(int /*slot*/) {}
+    virtual void slotEmptied(int /*slot*/) {}
+
+    engine::Node& trayCake(int place) const;
+    engine::Node& dropArea(int slot) const { return machine_.child(engine::numbered("hit", slot)); }
+    int chosenCream(int slot) const;
+
+    void start();
+    void liftFromSlot(int slot);
+    void lift(engine::Node& cake, Origin from);
+    void release(Origin from);
+    bool landInSlot(Origin from);
+    bool landOnTray();
+    void land(engine::Node& cake);
+    void finishFilling(int slot);
+    bool trayHasCreams(bool onlyShown) const;
+    void offerNext();
+    void confirm();
+
+    const Data& data_;
+    std::string_view cakeInPlace_;
+    /// Stands in for whichever cake is in hand.
+    engine::Node& carried_;
+    /// The cream that each press was last started on.
+    std::array<int, count> making_{};
+};
+
+}  // namespace recipes
