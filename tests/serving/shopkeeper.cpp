@@ -11,15 +11,14 @@ constexpr double longestDayMs = 240'000;
 constexpr double panelMs = 3000;
 constexpr double pouringMs = 750;
 
-support::Setup setupFor(const Shopkeeper::Start& start) {
-    const auto progress =
-        fmt::format(R"({{"thatlevel": {}, "scCount": {}, "timeVar": {}}})", start.level, start.coins, start.slowdown);
-    return {.seed = start.seed, .stores = {{"levels", progress}}};
+support::Setup withProgress(support::Setup setup, const Shopkeeper::Start& start) {
+    setup.stores["levels"] = fmt::format(R"({{"thatlevel": {}, "scCount": {}}})", start.level, start.coins);
+    return setup;
 }
 
 }  // namespace
 
-Shopkeeper::Shopkeeper(const Start& start) : Player(setupFor(start)) {
+Shopkeeper::Shopkeeper(const Start& start, support::Setup setup) : Player(withProgress(std::move(setup), start)) {
     enterShop();
 }
 
@@ -77,7 +76,7 @@ IceCream Shopkeeper::read(const std::string& path, std::string_view layerPrefix)
 }
 
 void Shopkeeper::select(std::string_view selector, int kind, std::string_view next, std::string_view previous) {
-    // Backwards from the first kind to the last is a short cut that not everybody finds.
+    // Never round the end: not everybody finds that short cut.
     while (frame(selector) != kind) touch(frame(selector) < kind ? next : previous);
 }
 

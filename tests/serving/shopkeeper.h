@@ -17,12 +17,10 @@ public:
     struct Start {
         int level = 1;
         int coins = 0;
-        double slowdown = 0;
-        std::uint32_t seed = 1;
     };
 
     /// Goes as far as the day panel.
-    explicit Shopkeeper(const Start& start);
+    explicit Shopkeeper(const Start& start, support::Setup setup = {});
 
     void enterShop();
     /// Presses a panel's button once the panel has come to rest.

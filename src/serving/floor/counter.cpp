@@ -30,6 +30,9 @@ constexpr engine::Transition arrival{
 constexpr double coinStartY = 500;
 constexpr engine::Tween coinRise{.y = 200, .ms = 1000};
 
+constexpr int tickFrame = 2;
+constexpr int crossFrame = 3;
+
 constexpr int firstFlavourBadgeLevel = 8;
 
 }  // namespace
@@ -83,6 +86,7 @@ void Counter::serve(int slot, const IceCream& iceCream) {
     shop_.showCoins();
     showPatience(slot);
     if (verdict == Verdict::RightAndOrdersAgain) return showWish(slot);
+    pictures_.at(slot - 1)->clip("verdict").gotoAndStop(verdict == Verdict::Wrong ? crossFrame : tickFrame);
     scope_.after(leavingMs, [this, slot] {
         customers_.remove(slot);
         showPatience(slot);

@@ -13,7 +13,7 @@ constexpr int fullBarFrame = 40;
 void showLoadingPanel(const Shop& shop, engine::Scope& scope, engine::Action goOn) {
     engine::Node& panel = shop.view.child("loading1");
     shop.muteButton.setAlpha(0);
-    panel.clip("lo.lods").play();
+    scope.after(loadingMs - fullBarFrame * engine::frameMs, [&panel] { panel.clip("lo.lods").play(); });
     scope.tween(panel, arrival, [&panel] { panel.clip("loadt").gotoAndPlay(firstHoppingFrame); });
     scope.after(loadingMs, [&panel] {
         panel.clip("lo.lods").gotoAndStop(fullBarFrame);
