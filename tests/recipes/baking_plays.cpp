@@ -21,6 +21,12 @@ void tapAtHand(Cook& cook) {
     cook.tap(fingertip(cook));
 }
 
+void pickUpAtHand(Cook& cook, std::string_view item) {
+    cook.waitUntil([&] { return cook.armed(item); }, item);
+    cook.press(fingertip(cook));
+    if (!cook.holds(item)) throw std::runtime_error("the hint hand misses " + std::string(item));
+}
+
 void dropAtHand(Cook& cook) {
     cook.dropAt(fingertip(cook));
 }
@@ -29,7 +35,7 @@ void dropAtHand(Cook& cook) {
 void loadOven(Cook& cook) {
     tapAtHand(cook);
     cook.wait(2000);
-    cook.pickUp("item1");
+    pickUpAtHand(cook, "item1");
     dropAtHand(cook);
 }
 
@@ -47,7 +53,7 @@ void playScoopFill(Cook& cook) {
     const auto waitForScoop = [&] { cook.waitUntil([&] { return cook.holds("item1"); }, "the scoop"); };
     for (const std::string bowl : {"bowl", "bowl1", "bowl2", "bowl3"}) {
         if (!cook.find(bowl)) continue;
-        cook.pickUp("item1");
+        pickUpAtHand(cook, "item1");
         for (int mould = 1; mould <= 6; ++mould) {
             waitForScoop();
             cook.dropOn(bowl + ".bowlhit");
@@ -58,7 +64,7 @@ void playScoopFill(Cook& cook) {
 }
 
 void playHoldFill(Cook& cook) {
-    cook.pickUp("item1");
+    pickUpAtHand(cook, "item1");
     for (int cup = 1; cook.find(engine::numbered("muffin_mc.cup", cup)); ++cup) {
         cook.dropOn(engine::numbered("muffin_mc.cup", cup) + ".hit");
         cook.wait(150);
@@ -72,7 +78,7 @@ void playTrayOven(Cook& cook) {
     loadOven(cook);
     // Close and open again, and between them switch on and off.
     for (int taps = cook.find("ovan.button1") ? 4 : 2; taps > 0; --taps) tapAtHand(cook);
-    cook.pickUp("ovan.item2");
+    pickUpAtHand(cook, "ovan.item2");
     dropAtHand(cook);
     if (!finished(cook)) tapAtHand(cook);
 }

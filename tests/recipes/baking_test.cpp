@@ -62,7 +62,7 @@ TEST(BouncingTray, GivesNoSeventhCup) {
     playBouncingTray(cook);
     cook.press(cook.centreOf("cups_mc"));
     EXPECT_FALSE(cook.sees("cup"));
-    EXPECT_NEAR(msUntilAdvance(cook), 1300, 10);
+    EXPECT_NEAR(msUntilAdvance(cook), 1300, engine::frameMs);
 }
 
 TEST(ScoopFill, RefusesWrongDrops) {
@@ -89,14 +89,14 @@ TEST(ScoopFill, GivesEachConeThreeLayers) {
     cook.waitUntil([&] { return cook.sees("stopAction_mc"); }, "the goal");
     for (int cone = 1; cone <= 6; ++cone) EXPECT_EQ(cook.frame(numbered("box.c", cone) + ".c"), 60);
     EXPECT_EQ(cook.takeEffects(), std::vector<std::string>(18, "oilPouring"));
-    EXPECT_NEAR(msUntilAdvance(cook), 2000, 10);
+    EXPECT_NEAR(msUntilAdvance(cook), 2000, engine::frameMs);
 }
 
 TEST(ScoopFill, EndsTwoSecondsAfterTheLastDropInTheBrownieAndCupcakeRecipes) {
     for (const auto& [course, number] : {std::pair{brownieCourse, 5}, {cupcakeCourse, 3}}) {
         Cook cook(course, number);
         playScoopFill(cook);
-        EXPECT_NEAR(msUntilAdvance(cook), 2000, 10) << course;
+        EXPECT_NEAR(msUntilAdvance(cook), 2000, engine::frameMs) << course;
     }
 }
 
@@ -136,7 +136,7 @@ TEST(HoldFill, SendsTheBagHomeAfterTheLastCup) {
     cook.takeEffects();
     playHoldFill(cook);
     EXPECT_EQ(cook.takeEffects(), std::vector<std::string>(4, "scratch"));
-    EXPECT_NEAR(msUntilAdvance(cook), 2000, 10);
+    EXPECT_NEAR(msUntilAdvance(cook), 2000, engine::frameMs);
     EXPECT_EQ(cook.node("item1").position(), (Point{1090, 565}));
 }
 
@@ -199,7 +199,7 @@ TEST_F(TrayOven, AMissedBakedTrayStaysInHand) {
     cook.waitUntil([&] { return cook.sees("stopAction_mc"); }, "the goal");
     EXPECT_THAT(cook.takeEffects(),
                 ElementsAre("OvenOpen", "OvenClose", "buttonSnd", "ovanrun", "buttonSnd", "OvenOpen", "OvenClose"));
-    EXPECT_NEAR(msUntilAdvance(cook), 1000, 10);
+    EXPECT_NEAR(msUntilAdvance(cook), 1000, engine::frameMs);
 }
 
 TEST(OvenWithoutSwitch, EndsWhenTheTrayIsOut) {
@@ -207,7 +207,7 @@ TEST(OvenWithoutSwitch, EndsWhenTheTrayIsOut) {
     cook.takeEffects();
     playTrayOven(cook);
     EXPECT_THAT(cook.takeEffects(), ElementsAre("OvenOpen", "OvenClose", "OvenOpen"));
-    EXPECT_NEAR(msUntilAdvance(cook), 500, 10);
+    EXPECT_NEAR(msUntilAdvance(cook), 500, engine::frameMs);
 }
 
 TEST(PanOven, TakesNoTapBeforeItIsFilledOrWhileItBakes) {
@@ -233,7 +233,7 @@ TEST(PanOven, TakesNoTapBeforeItIsFilledOrWhileItBakes) {
     EXPECT_THAT(cook.device().audio().effects(), Contains("clocktime"));
     expectDeafAt(48);
     cook.tapWhenArmed("ovan.hit121");
-    EXPECT_NEAR(msUntilAdvance(cook), 1000, 10);
+    EXPECT_NEAR(msUntilAdvance(cook), 1000, engine::frameMs);
 }
 
 }  // namespace
