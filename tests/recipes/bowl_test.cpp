@@ -102,7 +102,7 @@ TEST(Bowl, WithoutAnAccelerometerSkipLeadsOn) {
 
 TEST(Bowl, AnEggStaysInHandAndCracksAfterTwoKnocksAndOneTap) {
     Cook cook(cone3Course, 2);
-    cook.pickUp("egg3");
+    cook.pickUp("egg2");
     cook.dropAt(bareWall);
     EXPECT_TRUE(cook.holds("egg"));
     cook.dropOn("bowlhit");
@@ -119,11 +119,12 @@ TEST(Bowl, AnEggStaysInHandAndCracksAfterTwoKnocksAndOneTap) {
     cook.tap("htt");
     cook.wait(500);
     EXPECT_EQ(cook.frame("bowl"), 23);
-    EXPECT_FALSE(cook.sees("egg3"));
+    EXPECT_FALSE(cook.sees("egg2"));
+    EXPECT_TRUE(cook.node("egg1").bounds().contains(fingertip(cook))) << "the hand points at an egg, not at the gap";
 
     playUntilArmed(cook, "item2");
-    EXPECT_NE(cook.sees("egg1"), cook.sees("egg2")) << "this dough takes two eggs";
-    EXPECT_FALSE(cook.armed("egg1") || cook.armed("egg2"));
+    EXPECT_NE(cook.sees("egg1"), cook.sees("egg3")) << "this dough takes two eggs";
+    EXPECT_FALSE(cook.armed("egg1") || cook.armed("egg3"));
 }
 
 TEST(Bowl, ShakersTakeTheirNumberOfShakesAndNoneWhileTheBowlPlays) {

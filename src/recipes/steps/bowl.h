@@ -59,7 +59,9 @@ private:
     void begin(const bowl::KnockEggs& eggs);
     void begin(const bowl::DropEggs& eggs);
     void offerCarton(engine::Node& carton);
-    void takeEgg(engine::Node& egg);
+    void takeEgg(engine::Node& carton, engine::Node& egg);
+    /// The next egg rolls into a gap that is nearer the middle, where the hint hand points.
+    void closeGap(engine::Node& carton, engine::Point gap);
     void offerTray(int count);
     void awaitTapOnBowl(engine::Point hint);
 

@@ -1,5 +1,7 @@
 // The bowl step's two ways with eggs.
 
+#include <cmath>
+
 #include "recipes/steps/bowl.h"
 
 namespace recipes {
@@ -13,6 +15,7 @@ constexpr int eggsInCarton = 3;
 constexpr double cartonHintHeight = 130;
 constexpr double trayHintHeight = 150;
 constexpr double crackedDelayMs = 10;
+constexpr double rollMs = 300;
 
 }  // namespace
 
@@ -29,13 +32,23 @@ void Bowl::offerCarton(Node& carton) {
     hint_.showAbove(carton, cartonHintHeight);
     for (int number = 1; number <= eggsInCarton; ++number) {
         Node& egg = carton.child(engine::numbered("egg", number));
-        if (egg.visible()) carrier_.offer(egg, play::Glow::None, [this, &egg] { takeEgg(egg); });
+        if (egg.visible()) carrier_.offer(egg, play::Glow::None, [this, &carton, &egg] { takeEgg(carton, egg); });
     }
 }
 
-void Bowl::takeEgg(Node& egg) {
+void Bowl::closeGap(Node& carton, engine::Point gap) {
+    Node* next = nullptr;
+    for (const auto& child : carton.children()) {
+        if (!child->name().starts_with("egg") || !child->visible()) continue;
+        if (!next || std::abs(child->x()) < std::abs(next->x())) next = child.get();
+    }
+    if (next && std::abs(next->x()) > std::abs(gap.x)) scope_.tween(*next, {.to = gap, .ms = rollMs});
+}
+
+void Bowl::takeEgg(Node& carton, Node& egg) {
     playSound("click");
     egg.hide();
+    closeGap(carton, egg.position());
     Node& loose = view_.child("egg");
     carrier_.carry(loose, [this, &loose] {
         if (!loose.overlaps(bowl_->child("bowlhit"))) return;
@@ -76,8 +89,10 @@ void Bowl::offerTray(int count) {
     hint_.showAbove(tray, trayHintHeight);
     for (int number = 1; number <= count; ++number) {
         Node& egg = tray.child(engine::numbered("egg", number));
-        const auto crack = [&egg, &eggBowl] {
+        if (!egg.visible()) continue;
+        const auto crack = [this, &tray, &egg, &eggBowl] {
             egg.hide();
+            closeGap(tray, carrier_.home());
             eggBowl.play();
         };
         // An egg that has been lifted lies above the tray's front, so a copy of that front goes over it.
@@ -85,7 +100,6 @@ void Bowl::offerTray(int count) {
             view_.child("eggv").show();
             offerTray(count);
         };
-        if (!egg.visible()) continue;
         carrier_.offer(egg, data_.glow, [=, this, &egg, &eggBowl] {
             hint_.showAbove(eggBowl, trayHintHeight);
             carryTo(egg, eggBowl.child("hit"), crack, putBack);
