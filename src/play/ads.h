@@ -37,17 +37,4 @@ public:
     bool chartBoostInterstitial = false;
 };
 
-/// A device on which ads are not supported.
-class NoAds final : public Ads {
-public:
-    bool supported() const override { return false; }
-    void showInterstitial(engine::Scope&, engine::Action goOn) override { goOn(); }
-    void showRewardedVideo(engine::Scope&, std::function<void(bool)> goOn) override { goOn(false); }
-    void playInterstitialScreen(engine::Scope&, engine::Clip&, Cadence) override {}
-    void countOccasion() override {}
-    void wireMoreGames(engine::Scope&, engine::Node&, engine::Pointer) override {}
-    void showBanner(engine::Scope&, engine::Node&) override {}
-    void showNetworkInterstitial(bool) override {}
-};
-
 }  // namespace play

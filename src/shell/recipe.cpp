@@ -1,15 +1,18 @@
 #include "shell/recipe.h"
 
+#include "play/ad_caller.h"
 #include "shell/page_table.h"
 
 namespace shell {
 
-Recipe::Recipe(engine::Stage& stage, device::Device& device, const Settings&)
+Recipe::Recipe(engine::Stage& stage, device::Device& device, const Settings& settings)
     : view_(stage.root().make()),
       localization_(stage, device, text::Catalogue::Game),
       sound_(stage, device),
       progress_(device.stores()),
-      services_{stage, device, sound_, progress_, ads_, *this},
+      promotion_(std::make_unique<promo::Promotion>(stage, device, settings.ads)),
+      ads_(std::make_unique<play::AdCaller>(stage, device, *promotion_, sound_)),
+      services_{stage, device, sound_, progress_, *ads_, *this},
       leaveUi_(services_) {
     goTo("");
 }

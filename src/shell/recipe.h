@@ -10,6 +10,10 @@
 #include "shell/settings.h"
 #include "text/localization.h"
 
+namespace promo {
+class Promotion;
+}
+
 namespace shell {
 
 /// The root: it owns the services of a run and the page that is shown.
@@ -31,6 +35,7 @@ public:
     engine::Node& view() const { return view_; }
     play::Services& services() { return services_; }
     text::Localization& localization() { return localization_; }
+    promo::Promotion& promotion() { return *promotion_; }
     RunState& state() { return state_; }
 
 private:
@@ -38,7 +43,8 @@ private:
     text::Localization localization_;
     play::SoundHub sound_;
     play::Progress progress_;
-    play::NoAds ads_;
+    std::unique_ptr<promo::Promotion> promotion_;
+    std::unique_ptr<play::Ads> ads_;
     play::Services services_;
     LeaveUi leaveUi_;
     RunState state_;

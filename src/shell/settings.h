@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "promo/ads/ad_offer.h"
+
 namespace shell {
 
-enum class AdOffer { Rewarded, All, Off };
+using promo::AdOffer;
 
 /// What the command line can change.
 struct Settings {

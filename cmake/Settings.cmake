@@ -1,0 +1,20 @@
+# What a publisher fills in for a release (docs/promotion.md). With all of them empty the game talks to nobody.
+function(add_setting name description)
+  set(SUGARSWIRL_${name} "" CACHE STRING ${description})
+endfunction()
+
+add_setting(PUBLISHER_URL "The publisher's server, without a path")
+add_setting(SITE_URL "The developer's site, without a path")
+add_setting(GAME_KEY "The game's key at the publisher: 32 hexadecimal digits")
+add_setting(BANNER_ID "The ad unit of banners")
+add_setting(INTERSTITIAL_ID "The ad unit of interstitials")
+add_setting(REWARD_ID "The ad unit of rewarded videos")
+add_setting(NETWORK_APP_ID "The game's id at the interstitial network")
+add_setting(NETWORK_SIGNATURE "The game's signature at the interstitial network")
+add_setting(STORE_URL "The game's rating page")
+add_setting(AMAZON_STORE_URL "The game's rating page for a build whose content name holds 'amazon'")
+add_setting(MANUFACTURER "The maker of the devices that the build is for")
+add_setting(CONTENT_NAME "The name under which the build is handed to a store")
+
+configure_file(src/promo/build_settings.h.in generated/promo/build_settings.h @ONLY ESCAPE_QUOTES)
+target_include_directories(promo PRIVATE ${CMAKE_BINARY_DIR}/generated)
