@@ -6,8 +6,7 @@ namespace {
 constexpr double reactionMs = 500;
 constexpr double slideMs = 1000;
 
-support::Setup setupWith(const std::string& store) {
-    support::Setup setup;
+support::Setup withStore(support::Setup setup, const std::string& store) {
     if (!store.empty()) setup.stores["tamso"] = store;
     return setup;
 }
@@ -18,7 +17,7 @@ std::string onFloor(const char* prefix, Machine machine) {
 
 }  // namespace
 
-Worker::Worker(const std::string& store) : Player(setupWith(store)) {}
+Worker::Worker(const std::string& store, support::Setup setup) : Player(withStore(std::move(setup), store)) {}
 
 void Worker::enter(const char* modeButton) {
     toMode("factory_btn");

@@ -11,7 +11,7 @@ namespace factory {
 class Worker : public support::Player {
 public:
     /// `store` is the factory store's JSON at the start; empty for a new player.
-    explicit Worker(const std::string& store = {});
+    explicit Worker(const std::string& store = {}, support::Setup setup = {});
 
     /// From the start or the title to the game page, with the help panel open.
     void enter(const char* modeButton = "t1");

@@ -40,7 +40,8 @@ void Player::toMode(std::string_view button) {
 
 void Player::wait(double ms) {
     do {
-        const double slice = std::min(ms, engine::frameMs);
+        const bool smooth = setup_.spectator && stage().clock().animating();
+        const double slice = std::min(ms, smooth ? 1000.0 / 60 : engine::frameMs);
         stage().clock().advance(slice);
         ms -= slice;
         if (setup_.spectator) setup_.spectator(*this);

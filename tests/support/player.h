@@ -22,7 +22,7 @@ struct Setup {
     std::uint32_t seed = 1;
     /// Stores that exist at the start: JSON by name.
     std::map<std::string, std::string> stores;
-    /// Looks on whenever time has passed, a frame at most.
+    /// Looks on as often as the window would show a new picture.
     std::function<void(const Player&)> spectator;
 };
 

@@ -1,0 +1,109 @@
+// Plays through the whole game and prints how fast and how large it is:
+//
+//   build/benchmark frames [TOUR]   the cost of each picture at 1920 x 1080
+//   build/benchmark memory          memory and the share of a core at 1280 x 768, over ten rounds
+//   xvfb-run -s '-screen 0 1280x768x24' build/benchmark window    the real game: launch, memory, idling
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <numeric>
+
+#include "process.h"
+#include "render/renderer.h"
+#include "support/assets.h"
+#include "tours.h"
+
+namespace benchmark {
+namespace {
+
+/// The processor time of pictures: all that happened since the one before, the scripted player's own looking
+/// included, and the drawing.
+struct Costs {
+    std::vector<float> ms;
+    double worst = 0;
+    std::string worstPlace;
+    double gameMs = 0;
+
+    double share() const { return std::accumulate(ms.begin(), ms.end(), 0.0) / gameMs; }
+
+    double percentile(double share) {
+        const auto at = ms.begin() + static_cast<std::ptrdiff_t>(static_cast<double>(ms.size()) * share);
+        std::nth_element(ms.begin(), at, ms.end());
+        return *at;
+    }
+};
+
+Costs measure(const Tour& tour, int width, int height) {
+    render::Renderer renderer(support::studio(), width, height);
+    Costs costs;
+    double last = 0;
+    const auto spectator = [&](const support::Player& player) {
+        renderer.draw(player.stage().root());
+        const double now = busyMs(getpid());
+        // The first picture belongs to the launch.
+        const double cost = last > 0 ? now - last : 0;
+        costs.ms.push_back(static_cast<float>(cost));
+        costs.gameMs = player.now();
+        if (cost > costs.worst) {
+            costs.worst = cost;
+            costs.worstPlace = fmt::format("{} {} at {:.0f} ms", player.page(), player.piece(), player.now());
+        }
+        last = now;
+    };
+    tour.play({.spectator = spectator});
+    return costs;
+}
+
+void printFrames(const std::string& only) {
+    fmt::print("{:10} {:>8} {:>8} {:>8} {:>8}  (ms at 1920 x 1080)\n", "tour", "pictures", "median", "99th", "worst");
+    Costs all;
+    for (const Tour& tour : tours()) {
+        if (!only.empty() && tour.name != only) continue;
+        Costs costs = measure(tour, 1920, 1080);
+        fmt::print("{:10} {:8} {:8.2f} {:8.2f} {:8.1f}  {}\n", tour.name, costs.ms.size(), costs.percentile(0.5),
+                   costs.percentile(0.99), costs.worst, costs.worstPlace);
+        all.ms.insert(all.ms.end(), costs.ms.begin(), costs.ms.end());
+        all.worst = std::max(all.worst, costs.worst);
+    }
+    if (!all.ms.empty())
+        fmt::print("{:10} {:8} {:8.2f} {:8.2f} {:8.1f}\n", "all", all.ms.size(), all.percentile(0.5),
+                   all.percentile(0.99), all.worst);
+}
+
+void printMemory() {
+    constexpr int rounds = 10;
+    for (int round = 1; round <= rounds; ++round) {
+        for (const Tour& tour : tours()) {
+            const Costs costs = measure(tour, 1280, 768);
+            if (round == 1)
+                fmt::print("{:10} {:4.1f}% of a core, peak so far {:.1f} MiB\n", tour.name, 100 * costs.share(),
+                           memoryOf(getpid(), "VmHWM"));
+        }
+        fmt::print("after round {:2}: {:.1f} MiB resident, peak {:.1f} MiB\n", round, memoryOf(getpid(), "VmRSS"),
+                   memoryOf(getpid(), "VmHWM"));
+        std::fflush(stdout);
+    }
+}
+
+void printWindow() {
+    const auto figures = watchWindow(std::filesystem::read_symlink("/proc/self/exe").replace_filename("sugarswirl"));
+    fmt::print("first picture after {:.0f} ms; on the title {:.1f}% of a core, peak {:.1f} MiB\n",
+               figures.firstPictureMs, 100 * figures.stillShare, figures.peakMiB);
+}
+
+}  // namespace
+}  // namespace benchmark
+
+int main(int argc, char** argv) try {
+    const std::string what = argc > 1 ? argv[1] : "";
+    if (what.empty() || what == "frames") benchmark::printFrames(argc > 2 ? argv[2] : "");
+    if (what.empty() || what == "memory") benchmark::printMemory();
+    if (what == "window") benchmark::printWindow();
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "benchmark: {}\n", error.what());
+    return 1;
+}

@@ -1,0 +1,64 @@
+#include "tours.h"
+
+#include "factory/worker.h"
+#include "recipes/plays.h"
+#include "serving/shopkeeper.h"
+
+namespace benchmark {
+namespace {
+
+constexpr double glanceMs = 1500;
+
+void tapAndLook(support::Player& player, std::string_view path) {
+    player.waitFor(path);
+    player.tap(path);
+    player.wait(glanceMs);
+}
+
+void menus(const support::Setup& setup) {
+    support::Player player(setup);
+    player.toTitle();
+    player.wait(4 * glanceMs);
+    player.device().pressKey(device::Key::Back);
+    tapAndLook(player, "leaveui_no");
+    player.device().setActive(false);
+    player.device().setActive(true);
+    for (const char* button : {"resume_ui", "play_btn", "cooking_btn", "backbtn1"}) tapAndLook(player, button);
+}
+
+void cook(const recipes::Course& course, const support::Setup& setup) {
+    recipes::Cook cook(course, 1, setup);
+    for (int step = 1; step <= course.steps; ++step) {
+        if (recipes::playOf(cook.piece()))
+            cook.playStep();
+        else
+            cook.goToStep(step + 1);
+    }
+}
+
+void workInTheFactory(const support::Setup& setup) {
+    factory::Worker worker({}, setup);
+    worker.start();
+    worker.workLevel();
+    worker.wait(2 * glanceMs);
+}
+
+void serveTheLastDay(const support::Setup& setup) {
+    serving::Shopkeeper keeper({.level = 25}, setup);
+    keeper.startDay();
+    keeper.serveUntil(1000);
+}
+
+}  // namespace
+
+std::vector<Tour> tours() {
+    std::vector<Tour> all{{"menus", menus}};
+    for (const recipes::Course& course : recipes::allCourses) {
+        const std::string name(course.piecePrefix.substr(0, course.piecePrefix.find('.')));
+        all.push_back({name, [&course](const support::Setup& setup) { cook(course, setup); }});
+    }
+    all.insert(all.end(), {{"factory", workInTheFactory}, {"serving", serveTheLastDay}});
+    return all;
+}
+
+}  // namespace benchmark
