@@ -32,8 +32,8 @@ inline std::ostream& operator<<(std::ostream& out, const Course& course) {
 /// A player at a recipe.
 class Cook : public support::Player {
 public:
-    /// Opens the recipe, unlocked in an earlier run, and skips ahead. Returns within a frame of the making
-    /// of step `number`.
+    /// Opens the recipe, unlocked unless `setup` brings its own progress, and skips ahead. Returns within a frame of
+    /// the making of step `number`.
     explicit Cook(const Course& course, int number = 1, support::Setup setup = {});
 
     /// From the title.

@@ -39,6 +39,19 @@ TEST(Sequencer, ShowsOnlyTheButtonsThatLeadSomewhere) {
     }
 }
 
+TEST(Sequencer, OffersAnInterstitialBeforeOneStepFromEitherSide) {
+    for (const auto& [course, adStep] : {std::pair{cone2Course, 7}, {brownieCourse, 7}, {cupcakeCourse, 5}}) {
+        Cook cook(course, adStep - 1, {.settings = {.ads = shell::AdOffer::All}});
+        for (const int number : {adStep, adStep + 1, adStep, adStep - 1}) {
+            cook.goToStep(number);
+            ASSERT_EQ(cook.sees("screen_mc1.screen_remove_mc"), number == adStep) << course << " step " << number;
+            if (number != adStep) continue;
+            cook.waitFor("ad.close_btn");
+            cook.tap("ad.close_btn");
+        }
+    }
+}
+
 TEST(Sequencer, ARecipeThatWasLeftBeginsAgainAtItsFirstStep) {
     Cook cook(cupcakeCourse, 3);
     cook.pressButton("menu");

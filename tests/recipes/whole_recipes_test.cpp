@@ -8,7 +8,8 @@ namespace {
 class WholeRecipe : public testing::TestWithParam<Course> {};
 
 TEST_P(WholeRecipe, IsPlayedFromTheSelectToAgain) {
-    Cook cook(GetParam());
+    // With no progress stored, a locked recipe is opened by watching its video.
+    Cook cook(GetParam(), 1, {.stores = {{"levels", "{}"}}});
     for (int number = 1; number <= GetParam().steps; ++number) {
         ASSERT_EQ(cook.step(), number);
         if (playOf(cook.piece())) {

@@ -34,6 +34,8 @@ void Player::toMode(std::string_view button) {
     toTitle();
     waitFor("play_btn");
     tap("play_btn");
+    waitUntil([&] { return canTouch(button) || canTouch("ad.close_btn"); }, "the mode select or an ad");
+    if (!canTouch(button)) tap("ad.close_btn");
     waitFor(button);
     tap(button);
 }
