@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <functional>
+
 #include "engine/geometry.h"
 #include "engine/owned.h"
 
@@ -9,6 +11,7 @@ namespace render {
 
 using Surface = engine::Owned<cairo_surface_t, cairo_surface_destroy>;
 using Canvas = engine::Owned<cairo_t, cairo_destroy>;
+using Painter = std::function<void(cairo_t*)>;
 
 inline Surface makeSurface(int width, int height, cairo_format_t format = CAIRO_FORMAT_ARGB32) {
     return Surface(cairo_image_surface_create(format, width, height));

@@ -53,6 +53,17 @@ std::uint64_t keyOf(const engine::TextField& field) {
     return withText(withText(key, field.text()), style.language);
 }
 
+Painter painterOf(const engine::Picture& picture) {
+    return [&picture](cairo_t* canvas) {
+        const Rect rect = picture.ownBounds();
+        const engine::Image& image = picture.image();
+        transform(canvas, Matrix::placing({rect.x, rect.y}, rect.width / image.width, rect.height / image.height, 0));
+        cairo_set_source_surface(canvas, surfaceOf(image).get(), 0, 0);
+        cairo_pattern_set_extend(cairo_get_source(canvas), CAIRO_EXTEND_PAD);
+        cairo_paint(canvas);
+    };
+}
+
 Matrix buttonLook(const Node& node) {
     switch (node.buttonState()) {
         case Node::ButtonState::Hovered: return {.a = 1.06, .d = 1.06};
@@ -103,6 +114,7 @@ std::vector<Rect> damageBetween(const DisplayList& before, const DisplayList& af
 
 DisplayList Flattener::flatten(const Node& root, const Matrix& toPixels, const Rect& pixels, bool sharp) {
     ++lists_;
+    cache_.collect(false);
     resolution_ = {toPixels.a, toPixels.d};
     now_ = root.stage().clock().now();
     sharp_ = sharp;
@@ -185,7 +197,8 @@ void Flattener::addLeaf(const Node& node, const Context& context) {
 
         item.raster = rasterFor(subject, shape, history);
         item.rect = item.raster->box;
-        const bool exact = item.raster == cache_.findExact(subject, shape);
+        const bool exact = item.raster->hasShape(shape);
+        provisional_ |= !exact;
         item.toPixels =
             exact ? Matrix{.tx = std::round(m.tx), .ty = std::round(m.ty)} : m * item.raster->shape.inverted();
     }
@@ -213,9 +226,8 @@ Subject Flattener::subjectOf(const Node& node, const Context& context, History& 
         const auto color = artwork.takesColor() ? context.color : std::nullopt;
         const std::uint64_t key =
             mixed(withText(std::bit_cast<std::uintptr_t>(&artwork), drawing.fills()), color ? color->rgb : ~0U);
-        return {key, artwork.bounds(), [&drawing, color](cairo_t* canvas) {
-                    static_cast<const SvgArtwork&>(drawing.artwork()).paint(canvas, color, drawing.fills());
-                }};
+        return {key, artwork.bounds(), [&artwork, &drawing, color] { return artwork.painter(color, drawing.fills()); },
+                true};
     }
     if (node.kind() == Node::Kind::Text) {
         const auto& field = static_cast<const engine::TextField&>(node);
@@ -224,25 +236,15 @@ Subject Flattener::subjectOf(const Node& node, const Context& context, History& 
             history.textBounds = studio_.typesetter().inkBounds(field);
             history.textKey = keyOf(field);
         }
-        return {history.textKey, history.textBounds,
-                [this, &field](cairo_t* canvas) { studio_.typesetter().paint(canvas, field); }};
+        return {history.textKey, history.textBounds, [this, &field] { return studio_.typesetter().painter(field); }};
     }
     const auto& picture = static_cast<const engine::Picture&>(node);
-    return {mixed(2, picture.id()), picture.ownBounds(), [&picture](cairo_t* canvas) {
-                const Rect rect = picture.ownBounds();
-                const engine::Image& image = picture.image();
-                transform(canvas,
-                          Matrix::placing({rect.x, rect.y}, rect.width / image.width, rect.height / image.height, 0));
-                cairo_set_source_surface(canvas, surfaceOf(image).get(), 0, 0);
-                cairo_pattern_set_extend(cairo_get_source(canvas), CAIRO_EXTEND_PAD);
-                cairo_paint(canvas);
-            }};
+    return {mixed(2, picture.id()), picture.ownBounds(), [&picture] { return painterOf(picture); }};
 }
 
 RasterCache::Shared Flattener::rasterFor(const Subject& subject, const Matrix& shape, const History& history) {
-    if (sharp_ || now_ >= history.restsFrom) return cache_.exact(subject, shape);
-    provisional_ = true;
-    return cache_.stretchable(subject, shape, resolution_);
+    if (sharp_) return cache_.exact(subject, shape);
+    return now_ >= history.restsFrom ? cache_.prompt(subject, shape) : cache_.stretchable(subject, shape, resolution_);
 }
 
 }  // namespace render

@@ -55,7 +55,7 @@ public:
     /// With `sharp`, even things in motion get a raster of their exact shape.
     DisplayList flatten(const engine::Node& root, const engine::Matrix& toPixels, const engine::Rect& pixels,
                         bool sharp);
-    /// Whether the last list stretched a raster that will be made exact once its node has come to rest.
+    /// Whether the last list stretched a raster in place of one that is still to be made.
     bool provisional() const { return provisional_; }
 
 private:

@@ -11,6 +11,11 @@ using engine::Matrix;
 using engine::Rect;
 
 constexpr double longestSide = 8192;
+/// How many pixels one picture may wait for, and the size below which a stand-in would save nothing.
+constexpr double pixelsPerFrame = 600000;
+constexpr double smallPixels = 40000;
+/// At this scale the tiles of most patterns are whole pixels, which is many times faster than any other.
+constexpr Matrix draftShape{.a = 0.5, .d = 0.5};
 
 std::size_t bytesOf(const Raster& raster) {
     return static_cast<std::size_t>(raster.box.width * raster.box.height) * 4;
@@ -36,6 +41,18 @@ bool isOpaque(cairo_surface_t* surface) {
     return std::all_of(pixels, pixels + count, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
 }
 
+Raster rasterise(const Painter& paint, const Rect& bounds, const Matrix& shape) {
+    const Rect box = wholePixels(shape.apply(bounds));
+    Raster raster{
+        .surface = makeSurface(static_cast<int>(box.width), static_cast<int>(box.height)), .shape = shape, .box = box};
+    const Canvas canvas(cairo_create(raster.surface.get()));
+    cairo_translate(canvas.get(), -box.x, -box.y);
+    transform(canvas.get(), shape);
+    paint(canvas.get());
+    raster.opaque = isOpaque(raster.surface.get());
+    return raster;
+}
+
 /// The next step up on a ladder of scales: halves below 1, and finer steps above, where pixels are dear.
 double rung(double scale) {
     const double power = std::log2(scale) - 0.12;
@@ -43,6 +60,10 @@ double rung(double scale) {
 }
 
 }  // namespace
+
+bool Raster::hasShape(const Matrix& other) const {
+    return sameShape(shape, other);
+}
 
 std::uint64_t mixed(std::uint64_t key, std::uint64_t value) {
     const std::uint64_t product = (key ^ value) * 0x9e3779b97f4a7c15 + key;
@@ -65,20 +86,38 @@ RasterCache::Shared RasterCache::findExact(const Subject& subject, const Matrix&
 
 RasterCache::Shared RasterCache::exact(const Subject& subject, const Matrix& shape) {
     if (Shared known = findExact(subject, shape)) return known;
-    const Rect box = wholePixels(shape.apply(subject.bounds));
-    auto raster = std::make_shared<Raster>(
-        Raster{.serial = ++made_,
-               .surface = makeSurface(static_cast<int>(box.width), static_cast<int>(box.height)),
-               .shape = shape,
-               .box = box,
-               .lastUse = frame_});
-    const Canvas canvas(cairo_create(raster->surface.get()));
-    cairo_translate(canvas.get(), -box.x, -box.y);
-    transform(canvas.get(), shape);
-    subject.paint(canvas.get());
-    raster->opaque = isOpaque(raster->surface.get());
-    bytes_ += bytesOf(*raster);
-    return rasters_[subject.key].emplace_back(std::move(raster));
+    return keep(subject.key, rasterise(subject.makePainter(), subject.bounds, shape));
+}
+
+RasterCache::Shared RasterCache::prompt(const Subject& subject, const Matrix& shape) {
+    if (Shared known = findExact(subject, shape)) return known;
+    const Rect box = shape.apply(subject.bounds);
+    const double pixels = box.width * box.height;
+    const bool ordered = inTheMaking_.contains(subject.key);
+    const bool affordable = pixels < smallPixels || (!ordered && pixelsThisFrame_ + pixels < pixelsPerFrame);
+    if (affordable || !subject.portable || shape.scaleX() <= draftShape.a) {
+        pixelsThisFrame_ += pixels;
+        return exact(subject, shape);
+    }
+    if (!ordered)
+        inTheMaking_[subject.key] =
+            std::async(std::launch::async, rasterise, subject.makePainter(), subject.bounds, shape);
+    const Shared other = find(subject.key, [](const Matrix& held) { return held.scaleX() > draftShape.a; });
+    return other ? other : exact(subject, draftShape);
+}
+
+RasterCache::Shared RasterCache::keep(std::uint64_t key, Raster raster) {
+    raster.serial = ++made_;
+    raster.lastUse = frame_;
+    bytes_ += bytesOf(raster);
+    return rasters_[key].emplace_back(std::make_shared<Raster>(std::move(raster)));
+}
+
+void RasterCache::collect(bool wait) {
+    for (auto& [key, raster] : inTheMaking_) {
+        if (wait || raster.wait_for(std::chrono::seconds(0)) == std::future_status::ready) keep(key, raster.get());
+    }
+    std::erase_if(inTheMaking_, [](const auto& entry) { return !entry.second.valid(); });
 }
 
 RasterCache::Shared RasterCache::stretchable(const Subject& subject, const Matrix& shape, engine::Point resolution) {
@@ -89,7 +128,7 @@ RasterCache::Shared RasterCache::stretchable(const Subject& subject, const Matri
         return held.upright() && even && across >= needed * 0.85 && across <= needed * 2;
     };
     if (Shared known = find(subject.key, serves)) return known;
-    return exact(subject, {.a = rung(needed) * resolution.x, .d = rung(needed) * resolution.y});
+    return prompt(subject, {.a = rung(needed) * resolution.x, .d = rung(needed) * resolution.y});
 }
 
 RasterCache::Shared RasterCache::halo(const Raster& raster, double radius) {
@@ -106,7 +145,7 @@ RasterCache::Shared RasterCache::halo(const Raster& raster, double radius) {
             }
         }
     };
-    return exact({mixed(0x910f, raster.serial), box, spread}, {});
+    return exact({mixed(0x910f, raster.serial), box, [&] { return spread; }}, {});
 }
 
 void RasterCache::trim(std::size_t budget) {
@@ -127,6 +166,7 @@ void RasterCache::trim(std::size_t budget) {
         std::erase_if(rasters_, [](const auto& entry) { return entry.second.empty(); });
     }
     ++frame_;
+    pixelsThisFrame_ = 0;
 }
 
 }  // namespace render

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -14,7 +15,9 @@ namespace render {
 struct Subject {
     std::uint64_t key = 0;
     engine::Rect bounds;
-    std::function<void(cairo_t*)> paint;
+    std::function<Painter()> makePainter;
+    /// Whether its painter may run on another thread.
+    bool portable = false;
 };
 
 /// A subject's pixels under one scale and rotation.
@@ -26,6 +29,8 @@ struct Raster {
     engine::Rect box;
     bool opaque = false;
     std::uint64_t lastUse = 0;
+
+    bool hasShape(const engine::Matrix& other) const;
 };
 
 /// Rasters by subject. Those used least recently are dropped when they exceed the budget.
@@ -33,23 +38,31 @@ class RasterCache {
 public:
     using Shared = std::shared_ptr<const Raster>;
 
-    /// `shape` has no translation. Null when there is no such raster yet.
-    Shared findExact(const Subject& subject, const engine::Matrix& shape);
+    /// `shape` has no translation.
     Shared exact(const Subject& subject, const engine::Matrix& shape);
+    /// The exact raster if it can be had without holding up the picture. Otherwise that is made in the
+    /// background, and a coarser one stands in meanwhile.
+    Shared prompt(const Subject& subject, const engine::Matrix& shape);
     /// An upright raster that can be stretched to `shape` without showing it, so that a growing or turning
     /// thing needs no new raster for each frame. `resolution` is the output's own scale.
     Shared stretchable(const Subject& subject, const engine::Matrix& shape, engine::Point resolution);
     /// A raster's silhouette in white, spread by `radius` pixels.
     Shared halo(const Raster& raster, double radius);
 
+    /// Takes in the rasters that the background has finished; with `wait`, all that it is making.
+    void collect(bool wait);
     /// Ends a frame. Rasters that it used are kept, whatever the budget.
     void trim(std::size_t budget);
 
 private:
     template <class Fits>
     Shared find(std::uint64_t key, Fits fits);
+    Shared findExact(const Subject& subject, const engine::Matrix& shape);
+    Shared keep(std::uint64_t key, Raster raster);
 
     std::unordered_map<std::uint64_t, std::vector<std::shared_ptr<Raster>>> rasters_;
+    std::unordered_map<std::uint64_t, std::future<Raster>> inTheMaking_;
+    double pixelsThisFrame_ = 0;
     std::size_t bytes_ = 0;
     std::uint64_t made_ = 0;
     std::uint64_t frame_ = 1;

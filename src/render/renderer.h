@@ -12,7 +12,7 @@ namespace render {
 class Renderer {
 public:
     enum class Quality {
-        Fast,  ///< Stretches rasters while their nodes grow or turn.
+        Fast,  ///< Stretches rasters while their nodes grow or turn, and while large ones are being made.
         Sharp,
     };
 
@@ -24,6 +24,9 @@ public:
     /// Stretches the part `view` of the tree over the image, and gives the rectangles of pixels that changed.
     std::vector<engine::Rect> draw(const engine::Node& root, Quality quality = Quality::Fast,
                                    const engine::Rect& view = engine::stageArea);
+
+    /// Waits for the rasters that are being made in the background; for those who run faster than real time.
+    void catchUp() { cache_.collect(true); }
 
     cairo_surface_t* image() const { return image_.get(); }
     engine::Color pixel(int x, int y) const;

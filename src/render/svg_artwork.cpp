@@ -51,8 +51,10 @@ bool SvgArtwork::hasInkAt(engine::Point point) const {
     return ink_->cells[row * ink_->width + column];
 }
 
-void SvgArtwork::paint(cairo_t* canvas, std::optional<engine::Color> color, const std::string& fills) const {
-    rsvg_handle_render_document(parse(document(color, fills), name_).get(), canvas, &viewport, nullptr);
+Painter SvgArtwork::painter(std::optional<engine::Color> color, const std::string& fills) const {
+    return [svg = document(color, fills), name = name_](cairo_t* canvas) {
+        rsvg_handle_render_document(parse(svg, name).get(), canvas, &viewport, nullptr);
+    };
 }
 
 std::string SvgArtwork::document(std::optional<engine::Color> color, const std::string& fills) const {
@@ -74,7 +76,7 @@ SvgArtwork::InkMap SvgArtwork::mapInk() const {
     const Canvas canvas(cairo_create(surface.get()));
     cairo_scale(canvas.get(), map.scale, map.scale);
     cairo_translate(canvas.get(), -box.x, -box.y);
-    paint(canvas.get(), {}, "");
+    painter({}, "")(canvas.get());
     cairo_surface_flush(surface.get());
     const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface.get()));
     for (int i = 0; i < map.width * height; ++i) map.cells.push_back(pixels[i] != 0);

@@ -19,8 +19,8 @@ public:
     bool hasInkAt(engine::Point point) const override;
     /// Whether the colour that a clip gives makes any difference.
     bool takesColor() const { return takesColor_; }
-    /// Paints it in its own coordinates.
-    void paint(cairo_t* canvas, std::optional<engine::Color> color, const std::string& fills) const;
+    /// Paints it in its own coordinates. The painter needs nothing else, so it may run on any thread.
+    Painter painter(std::optional<engine::Color> color, const std::string& fills) const;
 
 private:
     /// A coarse map of where there is ink, which makes thin things a little easier to touch.

@@ -93,6 +93,10 @@ engine::Rect Typesetter::inkBounds(const engine::TextField& field) const {
     return box.grown(outlineWidth(field.style()) / 2 + 1);
 }
 
+Painter Typesetter::painter(const engine::TextField& field) const {
+    return [this, &field](cairo_t* canvas) { paint(canvas, field); };
+}
+
 void Typesetter::paint(cairo_t* canvas, const engine::TextField& field) const {
     const Setting setting = set(field);
     const engine::TextStyle& style = field.style();

@@ -15,14 +15,15 @@ public:
 
     engine::Size measure(const engine::TextField& field) const;
     int indexAt(const engine::TextField& field, engine::Point local) const;
-    /// What `paint` covers, outline included, in the field's coordinates.
+    /// What is painted, outline included, in the field's coordinates.
     engine::Rect inkBounds(const engine::TextField& field) const;
-    void paint(cairo_t* canvas, const engine::TextField& field) const;
+    Painter painter(const engine::TextField& field) const;
 
 private:
     struct Fonts;
     struct Setting;
 
+    void paint(cairo_t* canvas, const engine::TextField& field) const;
     Setting set(const engine::TextField& field) const;
 
     std::unique_ptr<Fonts> fonts_;

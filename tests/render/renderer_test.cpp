@@ -116,6 +116,17 @@ TEST_F(Rendering, AGrownThingIsSharpOnceItRests) {
     EXPECT_EQ(at(34, 200), black);
 }
 
+TEST_F(Rendering, AHugeDrawingShowsAtOnceAndSharpensAfterwards) {
+    Node& huge = picture.make<Drawing>(*studio.artwork("test#square"));
+    huge.setColor(blue);
+    huge.setScale(12);
+    huge.moveTo({700, 400});
+    EXPECT_EQ(at(700, 400), blue);
+    renderer.catchUp();
+    EXPECT_EQ(at(100, 400), blue);
+    EXPECT_EQ(at(99, 400), black);
+}
+
 TEST_F(Rendering, PicturesComeFromPngBytesOnly) {
     const std::string png = studio.encodePng({2, 1, {0xffff0000, 0xff0000ff}});
     picture.make<Picture>(studio.decodePicture(png), Rect{0, 400, 200, 100});

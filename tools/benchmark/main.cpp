@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <numeric>
 
 #include "process.h"
 #include "render/renderer.h"
@@ -19,15 +18,16 @@
 namespace benchmark {
 namespace {
 
-/// The processor time of pictures: all that happened since the one before, the scripted player's own looking
-/// included, and the drawing.
+/// The time that pictures take on the game's thread: all that happened since the one before, the scripted player's
+/// own looking included, and the drawing.
 struct Costs {
     std::vector<float> ms;
     double worst = 0;
     std::string worstPlace;
     double gameMs = 0;
 
-    double share() const { return std::accumulate(ms.begin(), ms.end(), 0.0) / gameMs; }
+    /// Of all threads.
+    double busyMs = 0;
 
     double percentile(double share) {
         const auto at = ms.begin() + static_cast<std::ptrdiff_t>(static_cast<double>(ms.size()) * share);
@@ -42,7 +42,7 @@ Costs measure(const Tour& tour, int width, int height) {
     double last = 0;
     const auto spectator = [&](const support::Player& player) {
         renderer.draw(player.stage().root());
-        const double now = busyMs(getpid());
+        const double now = threadBusyMs();
         // The first picture belongs to the launch.
         const double cost = last > 0 ? now - last : 0;
         costs.ms.push_back(static_cast<float>(cost));
@@ -51,9 +51,12 @@ Costs measure(const Tour& tour, int width, int height) {
             costs.worst = cost;
             costs.worstPlace = fmt::format("{} {} at {:.0f} ms", player.page(), player.piece(), player.now());
         }
-        last = now;
+        renderer.catchUp();
+        last = threadBusyMs();
     };
+    const double before = busyMs(getpid());
     tour.play({.spectator = spectator});
+    costs.busyMs = busyMs(getpid()) - before;
     return costs;
 }
 
@@ -79,8 +82,8 @@ void printMemory() {
         for (const Tour& tour : tours()) {
             const Costs costs = measure(tour, 1280, 768);
             if (round == 1)
-                fmt::print("{:10} {:4.1f}% of a core, peak so far {:.1f} MiB\n", tour.name, 100 * costs.share(),
-                           memoryOf(getpid(), "VmHWM"));
+                fmt::print("{:10} {:4.1f}% of a core, peak so far {:.1f} MiB\n", tour.name,
+                           100 * costs.busyMs / costs.gameMs, memoryOf(getpid(), "VmHWM"));
         }
         fmt::print("after round {:2}: {:.1f} MiB resident, peak {:.1f} MiB\n", round, memoryOf(getpid(), "VmRSS"),
                    memoryOf(getpid(), "VmHWM"));

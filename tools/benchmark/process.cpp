@@ -23,6 +23,12 @@ namespace {
 using namespace std::chrono_literals;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
+double readClock(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 bool showsAnything(Display* display) {
     XImage* image = XGetImage(display, DefaultRootWindow(display), 600, 400, 1, 1, AllPlanes, ZPixmap);
     const bool lit = (XGetPixel(image, 0, 0) & 0xffffff) != 0;
@@ -42,10 +48,12 @@ double memoryOf(pid_t process, const std::string& field) {
 
 double busyMs(pid_t process) {
     clockid_t clock{};
-    timespec time{};
     clock_getcpuclockid(process, &clock);
-    clock_gettime(clock, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+    return readClock(clock);
+}
+
+double threadBusyMs() {
+    return readClock(CLOCK_THREAD_CPUTIME_ID);
 }
 
 WindowFigures watchWindow(const std::string& program) {

@@ -46,7 +46,9 @@ void workInTheFactory(const support::Setup& setup) {
 void serveTheLastDay(const support::Setup& setup) {
     serving::Shopkeeper keeper({.level = 25}, setup);
     keeper.startDay();
-    keeper.serveUntil(1000);
+    for (int served = 0; served < 6; ++served) keeper.serveNext();
+    keeper.waitForClosing();
+    keeper.wait(2 * glanceMs);
 }
 
 }  // namespace
