@@ -1,8 +1,10 @@
 #include "render/raster_cache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace render {
 namespace {
@@ -41,15 +43,21 @@ bool isOpaque(cairo_surface_t* surface) {
     return std::all_of(pixels, pixels + count, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
 }
 
-Raster rasterise(const Painter& paint, const Rect& bounds, const Matrix& shape) {
-    const Rect box = wholePixels(shape.apply(bounds));
-    Raster raster{
-        .surface = makeSurface(static_cast<int>(box.width), static_cast<int>(box.height)), .shape = shape, .box = box};
+Raster blankRaster(const Rect& bounds, const Matrix& shape) {
+    return {.shape = shape, .box = wholePixels(shape.apply(bounds))};
+}
+
+void paint(Raster& raster, const Painter& painter) {
+    raster.surface = makeSurface(static_cast<int>(raster.box.width), static_cast<int>(raster.box.height));
     const Canvas canvas(cairo_create(raster.surface.get()));
-    cairo_translate(canvas.get(), -box.x, -box.y);
-    transform(canvas.get(), shape);
-    paint(canvas.get());
+    cairo_translate(canvas.get(), -raster.box.x, -raster.box.y);
+    transform(canvas.get(), raster.shape);
+    painter(canvas.get());
     raster.opaque = isOpaque(raster.surface.get());
+}
+
+Raster painted(Raster raster, const Painter& painter) {
+    paint(raster, painter);
     return raster;
 }
 
@@ -86,7 +94,9 @@ RasterCache::Shared RasterCache::findExact(const Subject& subject, const Matrix&
 
 RasterCache::Shared RasterCache::exact(const Subject& subject, const Matrix& shape) {
     if (Shared known = findExact(subject, shape)) return known;
-    return keep(subject.key, rasterise(subject.makePainter(), subject.bounds, shape));
+    const auto raster = keep(subject.key, blankRaster(subject.bounds, shape));
+    blanks_.push_back({raster, subject.makePainter(), subject.portable});
+    return raster;
 }
 
 RasterCache::Shared RasterCache::prompt(const Subject& subject, const Matrix& shape) {
@@ -99,18 +109,39 @@ RasterCache::Shared RasterCache::prompt(const Subject& subject, const Matrix& sh
         pixelsThisFrame_ += pixels;
         return exact(subject, shape);
     }
-    if (!ordered)
+    if (!ordered) {
         inTheMaking_[subject.key] =
-            std::async(std::launch::async, rasterise, subject.makePainter(), subject.bounds, shape);
+            std::async(std::launch::async, painted, blankRaster(subject.bounds, shape), subject.makePainter());
+    }
     const Shared other = find(subject.key, [](const Matrix& held) { return held.scaleX() > draftShape.a; });
     return other ? other : exact(subject, draftShape);
 }
 
-RasterCache::Shared RasterCache::keep(std::uint64_t key, Raster raster) {
+std::shared_ptr<Raster> RasterCache::keep(std::uint64_t key, Raster raster) {
     raster.serial = ++made_;
     raster.lastUse = frame_;
     bytes_ += bytesOf(raster);
     return rasters_[key].emplace_back(std::make_shared<Raster>(std::move(raster)));
+}
+
+void RasterCache::paintNew() {
+    constexpr std::size_t mostExtraThreads = 3;
+    constexpr std::size_t blanksPerThread = 3;
+    const std::vector<Blank> blanks = std::exchange(blanks_, {});
+    std::atomic<std::size_t> next = 0;
+    const auto paintPortable = [&] {
+        for (std::size_t i = next++; i < blanks.size(); i = next++) {
+            if (blanks[i].portable) paint(*blanks[i].raster, blanks[i].painter);
+        }
+    };
+    std::vector<std::future<void>> threads(std::min(mostExtraThreads, blanks.size() / blanksPerThread));
+    for (auto& thread : threads) thread = std::async(std::launch::async, paintPortable);
+    paintPortable();
+    for (auto& thread : threads) thread.get();
+    // In their order, and last: a halo is made from an earlier raster.
+    for (const Blank& blank : blanks) {
+        if (!blank.portable) paint(*blank.raster, blank.painter);
+    }
 }
 
 void RasterCache::collect(bool wait) {
@@ -133,7 +164,7 @@ RasterCache::Shared RasterCache::stretchable(const Subject& subject, const Matri
 
 RasterCache::Shared RasterCache::halo(const Raster& raster, double radius) {
     const Rect box = raster.box.grown(std::ceil(radius));
-    const auto spread = [&](cairo_t* canvas) {
+    const auto spread = [&raster, radius](cairo_t* canvas) {
         constexpr int copies = 12;
         for (const auto& [share, alpha] : {std::pair{1.0, 0.3}, {0.6, 1.0}}) {
             cairo_set_source_rgba(canvas, 1, 1, 1, alpha);

@@ -33,7 +33,8 @@ struct Raster {
     bool hasShape(const engine::Matrix& other) const;
 };
 
-/// Rasters by subject. Those used least recently are dropped when they exceed the budget.
+/// Rasters by subject. New ones are blank until `paintNew`. Those used least recently are dropped when they exceed
+/// the budget.
 class RasterCache {
 public:
     using Shared = std::shared_ptr<const Raster>;
@@ -49,19 +50,28 @@ public:
     /// A raster's silhouette in white, spread by `radius` pixels.
     Shared halo(const Raster& raster, double radius);
 
+    /// Paints the rasters that were handed out blank, on several threads when there are many.
+    void paintNew();
     /// Takes in the rasters that the background has finished; with `wait`, all that it is making.
     void collect(bool wait);
     /// Ends a frame. Rasters that it used are kept, whatever the budget.
     void trim(std::size_t budget);
 
 private:
+    struct Blank {
+        std::shared_ptr<Raster> raster;
+        Painter painter;
+        bool portable;
+    };
+
     template <class Fits>
     Shared find(std::uint64_t key, Fits fits);
     Shared findExact(const Subject& subject, const engine::Matrix& shape);
-    Shared keep(std::uint64_t key, Raster raster);
+    std::shared_ptr<Raster> keep(std::uint64_t key, Raster raster);
 
     std::unordered_map<std::uint64_t, std::vector<std::shared_ptr<Raster>>> rasters_;
     std::unordered_map<std::uint64_t, std::future<Raster>> inTheMaking_;
+    std::vector<Blank> blanks_;
     double pixelsThisFrame_ = 0;
     std::size_t bytes_ = 0;
     std::uint64_t made_ = 0;

@@ -18,7 +18,7 @@
 namespace benchmark {
 namespace {
 
-/// The time that pictures take on the game's thread: all that happened since the one before, the scripted player's
+/// The time that pictures take: all that happened since the one before, the scripted player's
 /// own looking included, and the drawing.
 struct Costs {
     std::vector<float> ms;
@@ -42,7 +42,7 @@ Costs measure(const Tour& tour, int width, int height) {
     double last = 0;
     const auto spectator = [&](const support::Player& player) {
         renderer.draw(player.stage().root());
-        const double now = threadBusyMs();
+        const double now = realMs();
         // The first picture belongs to the launch.
         const double cost = last > 0 ? now - last : 0;
         costs.ms.push_back(static_cast<float>(cost));
@@ -52,7 +52,7 @@ Costs measure(const Tour& tour, int width, int height) {
             costs.worstPlace = fmt::format("{} {} at {:.0f} ms", player.page(), player.piece(), player.now());
         }
         renderer.catchUp();
-        last = threadBusyMs();
+        last = realMs();
     };
     const double before = busyMs(getpid());
     tour.play({.spectator = spectator});

@@ -52,8 +52,8 @@ double busyMs(pid_t process) {
     return readClock(clock);
 }
 
-double threadBusyMs() {
-    return readClock(CLOCK_THREAD_CPUTIME_ID);
+double realMs() {
+    return readClock(CLOCK_MONOTONIC);
 }
 
 WindowFigures watchWindow(const std::string& program) {

@@ -10,7 +10,7 @@ namespace benchmark {
 double memoryOf(pid_t process, const std::string& field);
 /// The processor time that a process has used.
 double busyMs(pid_t process);
-double threadBusyMs();
+double realMs();
 
 struct WindowFigures {
     double firstPictureMs = 0;
