@@ -12,8 +12,7 @@ void Carrier::offer(Node& item, Glow glow, Action pressed) {
         pressed();
     });
     if (glow == Glow::None) return;
-    offers_.on(item, Pointer::Over, [&item](engine::PointerEvent&) { item.setGlow(true); });
-    offers_.on(item, Pointer::Out, [&item](engine::PointerEvent&) { item.setGlow(false); });
+    glowOnHover(offers_, item);
     offers_.onEnd([handle = engine::Handle<>(item)] {
         if (handle) handle->setGlow(false);
     });
@@ -45,6 +44,11 @@ void Carrier::sendHome(Action arrived, double ms) {
         showShadow(item, true);
         if (arrived) arrived();
     });
+}
+
+void glowOnHover(engine::Scope& scope, Node& item) {
+    scope.on(item, Pointer::Over, [&item](engine::PointerEvent&) { item.setGlow(true); });
+    scope.on(item, Pointer::Out, [&item](engine::PointerEvent&) { item.setGlow(false); });
 }
 
 void showShadow(Node& item, bool shown) {

@@ -44,6 +44,7 @@ private:
     engine::Point home_;
 };
 
+void glowOnHover(engine::Scope& scope, engine::Node& item);
 void showShadow(engine::Node& item, bool shown);
 
 /// The first free target that overlaps takes the drop: the lowest number from 1 to `count` for which the child of

@@ -27,13 +27,20 @@ void Step::leave() {
 
 void Step::slideIn(std::vector<Slide> slides, engine::Action done) {
     host_.hideButtons();
+    slideInTurn(std::move(slides), std::move(done));
+}
+
+void Step::slideInTurn(std::vector<Slide> slides, engine::Action done) {
     if (slides.empty()) return done();
     const Slide first = slides.front();
     slides.erase(slides.begin());
-    engine::Node& prop = view_.child(first.child);
+    slide(first, [this, slides = std::move(slides), done = std::move(done)] { slideInTurn(slides, done); });
+}
+
+void Step::slide(const Slide& slide, engine::Action done) {
+    engine::Node& prop = view_.child(slide.child);
     prop.show();
-    scope_.tween(prop, {.to = first.to, .ms = first.ms},
-                 [this, slides = std::move(slides), done = std::move(done)] { slideIn(slides, done); });
+    scope_.tween(prop, {.to = slide.to, .ms = slide.ms}, std::move(done));
 }
 
 void Step::arm(engine::Node& item, double height, play::Glow glow, engine::Action pressed) {

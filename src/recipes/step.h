@@ -35,6 +35,9 @@ public:
 protected:
     /// Hides the page's buttons and moves the props to their places, one after another.
     void slideIn(std::vector<Slide> slides, engine::Action done);
+    /// Likewise, but leaves the buttons as they are.
+    void slideInTurn(std::vector<Slide> slides, engine::Action done);
+    void slide(const Slide& slide, engine::Action done = {});
     /// Shows the page's buttons, points at `item` from `height` above it, and offers it for one press.
     void arm(engine::Node& item, double height, play::Glow glow, engine::Action pressed);
     /// The step blocker keeps touches from the props, but not from the page's buttons.

@@ -44,28 +44,22 @@ void Bowl::begin(const bowl::Intro& intro) {
 
 void Bowl::begin(const bowl::Swap& swap) {
     blockProps(swap.blocker != bowl::Blocker::None);
-    const Action bringIn = [this, &swap] {
-        blockProps(swap.blocker == bowl::Blocker::Throughout);
-        slide(swap.slides, swap.together, [this] {
-            blockProps(false);
-            proceed();
-        });
-    };
-    if (swap.fade.empty()) return bringIn();
+    if (swap.fade.empty()) return bringIn(swap);
     for (const std::string_view name : swap.fade) {
         Node& prop = view_.child(name);
         scope_.tween(prop, {.alpha = 0, .ms = swap.fadeMs}, [&prop] { prop.hide(); });
     }
-    scope_.after(swap.fadeMs, bringIn);
+    scope_.after(swap.fadeMs, [this, &swap] { bringIn(swap); });
 }
 
-void Bowl::slide(std::span<const Slide> slides, bool together, const Action& done) {
-    if (slides.empty()) return done();
-    const Slide& first = slides.front();
-    const Action rest = [=, this] { slide(slides.subspan(1), together, done); };
-    const bool waits = !together || slides.size() == 1;
-    scope_.tween(view_.child(first.child), {.to = first.to, .ms = first.ms}, waits ? rest : Action{});
-    if (!waits) rest();
+void Bowl::bringIn(const bowl::Swap& swap) {
+    blockProps(swap.blocker == bowl::Blocker::Throughout);
+    const Action arrived = [this] {
+        blockProps(false);
+        proceed();
+    };
+    if (!swap.together) return slideInTurn(swap.slides, arrived);
+    for (const Slide& one : swap.slides) slide(one, &one == &swap.slides.back() ? arrived : Action{});
 }
 
 void Bowl::begin(const bowl::Pause& pause) {
@@ -103,8 +97,8 @@ void Bowl::awaitTilt(const bowl::Pour& pour) {
     tilt_.start(item, {.tipping = [this] { host_.hideOverlay(); },
                        .levelled = [this] { host_.showOverlay(tiltPicture); },
                        .poured = [this, &item] { playInPlaceOf(item); }});
-    scope_.onCall(*bowl_, "taphandlerzoom", [this] { awaitPinch(); });
-    if (pour.beforeSwitch) scope_.onCall(*bowl_, "mixingFun", proceeding());
+    scope_.onCall(*bowl_, "wantsPinch", [this] { awaitPinch(); });
+    if (pour.beforeSwitch) scope_.onCall(*bowl_, "wantsSwitch", proceeding());
     awaitReturn(item, pour.usedLook, [this, &pour, &item] {
         if (pour.opens == bowl::Opens::InHand) lidOf(item, pour).gotoAndStop(fullLook);
         if (!pour.beforeSwitch) proceed();
@@ -153,7 +147,7 @@ void Bowl::playInPlaceOf(Node& item) {
 }
 
 void Bowl::awaitReturn(Clip& item, int look, Action home) {
-    scope_.onCall(*bowl_, "tweenfun", [this, &item, look, home = std::move(home)] {
+    scope_.onCall(*bowl_, "used", [this, &item, look, home = std::move(home)] {
         shakes_.stop();
         host_.hideOverlay();
         item.gotoAndStop(look);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
 
 #include "recipes/gestures/pinch.h"
 #include "recipes/gestures/shakes.h"
@@ -42,7 +41,7 @@ private:
     void begin(const bowl::Pause& pause);
     void begin(const bowl::Pour& pour);
     void begin(const bowl::Shake& shake);
-    void slide(std::span<const Slide> slides, bool together, const engine::Action& done);
+    void bringIn(const bowl::Swap& swap);
     void offerToPour(const bowl::Pour& pour);
     void awaitTilt(const bowl::Pour& pour);
     void awaitPinch();
@@ -52,7 +51,7 @@ private:
     void carryTo(engine::Node& item, engine::Node& target, engine::Action landed, engine::Action missed);
     /// The bowl's own timeline takes over from the item.
     void playInPlaceOf(engine::Node& item);
-    /// At the bowl's `tweenfun` the item shows again and flies home.
+    /// At the bowl's call "used" the item shows again and flies home.
     void awaitReturn(engine::Clip& item, int look, engine::Action home);
 
     // Eggs (bowl_eggs.cpp).

@@ -46,7 +46,7 @@ struct Pour {
     /// The child that opens, if not the item itself.
     std::string_view lid;
     int usedLook = 2;
-    /// The next action begins at the bowl's `mixingFun`, while the item is still flying home.
+    /// The next action begins at the bowl's call "wantsSwitch", while the item is still flying home.
     bool beforeSwitch = false;
 };
 

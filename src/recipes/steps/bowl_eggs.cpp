@@ -21,9 +21,9 @@ constexpr double rollMs = 300;
 
 void Bowl::begin(const bowl::KnockEggs& eggs) {
     Node& carton = view_.child(eggs.carton);
-    scope_.onCall(*bowl_, "tweenfunr1", [this] { awaitTapOnBowl(data_.hint); });
-    scope_.onCall(*bowl_, "tweenfunr", [this, &carton] { offerCarton(carton); });
-    scope_.onCall(*bowl_, "tweenfunr2", proceeding());
+    scope_.onCall(*bowl_, "wantsTap", [this] { awaitTapOnBowl(data_.hint); });
+    scope_.onCall(*bowl_, "cracked", [this, &carton] { offerCarton(carton); });
+    scope_.onCall(*bowl_, "lastCracked", proceeding());
     offerCarton(carton);
 }
 
@@ -72,7 +72,7 @@ void Bowl::awaitTapOnBowl(engine::Point hint) {
 }
 
 void Bowl::begin(const bowl::DropEggs& eggs) {
-    scope_.onCall(view_.child("mixegg"), "tweenfun1", [this, &eggs](Clip& eggBowl) {
+    scope_.onCall(view_.child("mixegg"), "cracked", [this, &eggs](Clip& eggBowl) {
         scope_.after(crackedDelayMs, [this, &eggs, &eggBowl] {
             if (eggBowl.frame() < eggBowl.frameCount()) return offerTray(eggs.count);
             view_.child("eggv").hide();

@@ -58,7 +58,7 @@ void Bowl::begin(const bowl::Stir& stir) {
 
 void Bowl::begin(const bowl::SwitchMix& mix) {
     awaitSwitch(mix.hint, switchOn, [this, &mix] { holdToMix(mix.target, bowl::Picture::Switch); });
-    scope_.onCall(*bowl_, "movIncrFun", [this, &mix] {
+    scope_.onCall(*bowl_, "mixed", [this, &mix] {
         if (bowl_->frame() == bowl_->frameCount()) return proceed();
         awaitSwitch(mix.hintAfter.value_or(mix.hint), switchOff,
                     [this] { scope_.after(switchedOffDelayMs, proceeding()); });
@@ -109,7 +109,7 @@ void Bowl::begin(const bowl::Spoonful& spoonful) {
     Clip& bottle = view_.clip(spoonful.bottle);
     Clip& spoon = view_.clip(spoonful.spoon.child);
     awaitTapOnBottle(bottle, [this, &spoonful, &bottle, &spoon] {
-        scope_.tween(spoon, {.to = spoonful.spoon.to, .ms = spoonful.spoon.ms}, [this, &bottle, &spoon] {
+        slide(spoonful.spoon, [this, &bottle, &spoon] {
             arm(spoon, spoonHintHeight, play::Glow::None, [this, &bottle, &spoon] { fillSpoon(bottle, spoon); });
         });
     });
@@ -140,7 +140,7 @@ void Bowl::carrySpoonful(Clip& spoon) {
         if (!spoon.overlaps(*bowl_)) return;
         carrier_.letGo();
         spoon.hide();
-        scope_.onCall(*bowl_, "tweenfunr1", [this] { awaitTapOnBowl(spoonTapHint); });
+        scope_.onCall(*bowl_, "wantsTap", [this] { awaitTapOnBowl(spoonTapHint); });
         awaitReturn(spoon, spoonUsedLook, proceeding());
         bowl_->gotoAndPlay(bowl_->frame() + 1);
     });

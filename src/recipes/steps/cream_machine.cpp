@@ -50,7 +50,7 @@ void CreamMachine::start() {
         slotCake(number).setHandCursor(true);
         scope_.onPress(trayCake(number), [this, number] { lift(trayCake(number), Origin::Tray); });
         scope_.onPress(slotCake(number), [this, number] { liftFromSlot(number); });
-        scope_.onCall(press(number), "truefun", [this, number] { finishFilling(number); });
+        scope_.onCall(press(number), "filled", [this, number] { finishFilling(number); });
     }
     armControls();
 }

@@ -19,7 +19,7 @@ Topping::Topping(StepHost& host, const Data& data)
     : Step(host, data.clip), data_(data), next_(view_.child("nxt_btn1")) {
     host_.showButtons();
     for (int number = 1; int cream : host_.choices().creams) cup(number++).clip("cream").gotoAndStop(cream);
-    scope_.onCall(view_, "tweenfun", [this] { returnTool(); });
+    scope_.onCall(view_, "used", [this] { returnTool(); });
     scope_.after(startDelayMs, [this] { flyToolsIn(); });
 }
 
@@ -56,7 +56,7 @@ void Topping::top(int number) {
     tool(inHand_).hide();
     const int press = pressOf(cup(number).clip("cream").frame());
     // On the scenery: a topping that is under way when Next is clicked still counts.
-    scenery_.onCall(cup(number), "tweenfun", [this, number, decoration = creamIndex(press, inHand_)] {
+    scenery_.onCall(cup(number), "used", [this, number, decoration = creamIndex(press, inHand_)] {
         host_.choices().decorations[number - 1] = decoration;
     });
     cup(number).gotoAndPlay(data_.startFrames[press - 1][inHand_ - 1]);

@@ -39,9 +39,7 @@ std::vector<Node*> Shop::productsOn(const Node& shelf, Products numbers) {
 void Shop::offer(engine::Scope& scope, Node& product, play::Glow glow) {
     product.setHandCursor(true);
     scope.onPress(product, [this, &product] { pick(product); });
-    if (glow != play::Glow::OnHover) return;
-    scope.on(product, Pointer::Over, [&product](engine::PointerEvent&) { product.setGlow(true); });
-    scope.on(product, Pointer::Out, [&product](engine::PointerEvent&) { product.setGlow(false); });
+    if (glow == play::Glow::OnHover) play::glowOnHover(scope, product);
 }
 
 void Shop::offer(const Node& shelf, Products numbers, play::Glow glow) {
