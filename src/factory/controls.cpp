@@ -72,7 +72,8 @@ void Controls::openTray(Machine machine) {
 void Controls::armItems(Machine machine) {
     for (int item = 1; item <= itemCount(machine); ++item) {
         items_.onPress(itemButton(item), [this, machine, item] {
-            savings_.owns(machine, item) ? pick(machine, item) : lockedItemTouched.emit(machine, item);
+            if (savings_.owns(machine, item)) return pick(machine, item);
+            lockedItemTouched.emit(machine, item);
         });
     }
 }

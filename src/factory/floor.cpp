@@ -17,8 +17,8 @@ constexpr Point liftFoot{588.5, 344};
 constexpr Point creamStation{499.3, 344};
 constexpr Point toppingStation{306.55, 344};
 constexpr Point beltEnd{228, 344.5};
-constexpr Point crate{103, 389};
-constexpr Point belowCrate{79.8, 520};
+constexpr Point tipped{103, 389};
+constexpr Point belowBooth{79.8, 520};
 constexpr double tippedDegrees = -90;
 
 constexpr double liftHomeY = -82;
@@ -151,7 +151,7 @@ void Floor::deliver(const Cup& cup) {
         engine::Clip& clip = clipOf(cup);
         clip.child("sha").hide();
         scope_.off(clip, engine::Pointer::Press);
-        move(clip, {.to = crate, .rotation = tippedDegrees}, [this, cup] {
+        move(clip, {.to = tipped, .rotation = tippedDegrees}, [this, cup] {
             takeAway(cup);
             delivered.emit(cup);
         });
@@ -159,7 +159,7 @@ void Floor::deliver(const Cup& cup) {
 }
 
 void Floor::takeAway(const Cup& cup) {
-    scope_.tween(clipOf(cup), {.to = belowCrate, .alpha = 0, .ms = fadeMs, .ease = Ease::BackOut}, [this, cup] {
+    scope_.tween(clipOf(cup), {.to = belowBooth, .alpha = 0, .ms = fadeMs, .ease = Ease::BackOut}, [this, cup] {
         clipOf(cup).remove();
         cups_.erase(cup.order);
         line_.removeFirstCup();

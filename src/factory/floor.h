@@ -20,7 +20,7 @@ public:
 
     /// Some cup has begun another step.
     engine::Signal<> advanced;
-    /// The first cup has tipped into the crate.
+    /// The first cup has tipped into the serving booth.
     engine::Signal<const Cup&> delivered;
     /// The carrier or a cup was touched, for the order with that number.
     engine::Signal<int> touched;

@@ -23,7 +23,7 @@ IceFactory::IceFactory(engine::Scope& owner, play::Services& services, engine::N
       services_(services),
       page_(page),
       view_(page.child("cont_mc").addClip("factory/game#iceFactory1")),
-      mode_(visit.mode),
+      visit_(visit),
       savings_(services.device.stores()),
       results_(scope_, services, page, visit),
       level_(savings_.level()),
@@ -31,22 +31,17 @@ IceFactory::IceFactory(engine::Scope& owner, play::Services& services, engine::N
     arrangeHud();
     mirrorHud();
     services_.ads.wireMoreGames(scope_, view_.child("more_btn"), engine::Pointer::Click);
-    scope_.onPress(view_.child("menu1_btn"), [this] { services_.pages.goTo("refreshPage"); });
-    scope_.onPress(view_.child("arcade_btn"), [this, &visit] {
-        visit.mode = Mode::Timed;
-        services_.pages.goTo("refresh");
-    });
     scope_.onCall(page_.child("cont1_mc"), "risen", [](engine::Clip& points) { points.remove(); });
 }
 
 void IceFactory::proceed() {
     if (secondsLeft_ == 0) return;
     if (!shift_) startShift();
-    if (mode_ == Mode::Timed && !countdown_.active()) countdown_ = scope_.every(secondMs, [this] { countDown(); });
+    if (visit_.mode == Mode::Timed && !countdown_.active()) countdown_ = scope_.every(secondMs, [this] { countDown(); });
 }
 
 void IceFactory::arrangeHud() {
-    const bool timed = mode_ == Mode::Timed;
+    const bool timed = visit_.mode == Mode::Timed;
     for (const auto* name : {"tim_mc", "time_txt", "scm_mc", "score_txt", "tars_mc", "targets_txt"}) {
         view_.child(name).setVisible(timed);
     }
@@ -63,10 +58,19 @@ void IceFactory::mirrorHud() {
     view_.field("targets_txt").setText(std::to_string(savings_.cash()));
 }
 
+void IceFactory::wireExits() {
+    scope_.onPress(view_.child("menu1_btn"), [this] { services_.pages.goTo("refreshPage"); });
+    scope_.onPress(view_.child("arcade_btn"), [this] {
+        visit_.mode = Mode::Timed;
+        services_.pages.goTo("refresh");
+    });
+}
+
 void IceFactory::startShift() {
-    shift_.emplace(scope_, services_, view_, savings_, mode_);
+    wireExits();
+    shift_.emplace(scope_, services_, view_, savings_, visit_.mode);
     scope_.listen(shift_->bought, [this] { mirrorHud(); });
-    if (mode_ == Mode::Timed) scope_.listen(shift_->served, [this](int points) { score(points); });
+    if (visit_.mode == Mode::Timed) scope_.listen(shift_->served, [this](int points) { score(points); });
 }
 
 void IceFactory::score(int points) {

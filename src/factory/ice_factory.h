@@ -25,6 +25,7 @@ public:
 private:
     void arrangeHud();
     void mirrorHud();
+    void wireExits();
     void startShift();
     void score(int points);
     void countDown();
@@ -35,7 +36,7 @@ private:
     play::Services& services_;
     engine::Node& page_;
     engine::Clip& view_;
-    Mode mode_;
+    Visit& visit_;
     Savings savings_;
     ResultPanels results_;
     int level_;

@@ -1,9 +1,9 @@
 #include "factory/line.h"
 
-#include "factory/order_book.h"
-
 #include <algorithm>
 #include <optional>
+
+#include "factory/order_book.h"
 
 namespace factory {
 namespace {
@@ -78,7 +78,7 @@ bool Line::begin(Cup& cup, const Cup* ahead, const OrderBook& orders) {
         return false;
     }
     if (const auto part = partNeededBy(step)) {
-        cup.made[*part] = orders.confirmedItem(cup.order, *part);
+        cup.made[*part] = orders.confirmed(cup.order)[*part];
         if (cup.made[*part] == noItem) {
             return false;
         }

@@ -41,9 +41,9 @@ const Order* OrderBook::find(int number) const {
     return number >= queue_.front().number && number < nextNumber_ ? &queue_[placeOf(number)] : nullptr;
 }
 
-int OrderBook::confirmedItem(int number, Machine machine) const {
+Sundae OrderBook::confirmed(int number) const {
     const Order* order = find(number);
-    return order ? order->confirmed[machine] : noItem;
+    return order ? order->confirmed : Sundae{};
 }
 
 void OrderBook::admit() {

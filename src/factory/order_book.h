@@ -38,7 +38,8 @@ public:
     [[nodiscard]] const std::deque<Order>& queue() const { return queue_; }
     /// Null for an order that has left the queue or not yet entered it.
     [[nodiscard]] const Order* find(int number) const;
-    [[nodiscard]] int confirmedItem(int number, Machine machine) const;
+    /// Nothing for an order that is not in the queue.
+    [[nodiscard]] Sundae confirmed(int number) const;
 
     /// The number of the order that presses record into.
     [[nodiscard]] int confirming() const { return confirming_; }

@@ -37,6 +37,7 @@ QueueView::QueueView(engine::Scope& owner, engine::Node& factory, const OrderBoo
         bubble(place).setScale(0, waitingScale);
         scope_.tween(bubble(place), {.scaleX = waitingScale, .ms = arriveMs, .ease = Ease::BackOut});
     }
+    factory_.child("ticket").show();
     factory_.child("cc1").show();
     wireCardsPanel();
 }
@@ -64,11 +65,13 @@ void QueueView::mirror(int selected) {
         card.child("glow").setVisible(order.number == selected);
         card.setGlow(order.number == selected);
     }
+    // After a verdict these two may be an order that comes in only when the queue moves.
+    if (const Order* order = orders_.find(selected)) showSundae(factory_.clip("cc1"), order->wish);
     if (const Order* order = orders_.find(orders_.confirming())) mirrorTicket(*order);
 }
 
 void QueueView::mirrorTicket(const Order& order) {
-    engine::Clip& ticket = factory_.clip("cc1");
+    engine::Clip& ticket = factory_.clip("ticket");
     showOrder(ticket, order);
     for (const Machine machine : machines) {
         ticket.clip(numbered("part", numberOf(machine))).gotoAndStop(order.wish[machine]);

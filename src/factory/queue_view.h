@@ -14,7 +14,7 @@ class QueueView {
 public:
     QueueView(engine::Scope& owner, engine::Node& factory, const OrderBook& orders);
 
-    /// `selected` is the number of the order whose card glows.
+    /// `selected` is the number of the order whose card glows and which the status button previews.
     void mirror(int selected);
     /// The first customer shrinks away; `moveOn` must move the queue before the next one grows in that place.
     void dismissFirst(engine::Action moveOn);

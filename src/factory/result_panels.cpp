@@ -59,7 +59,8 @@ void ResultPanels::offer(engine::Node& panel, const Exit& exit) {
     scope_.onTap(panel.child(exit.button), [this, exit] {
         const auto goOn = [this, exit] { services_.pages.goTo(exit.page); };
         const bool adDue = ++visit_.adOccasions % exit.adEvery == 0;
-        adDue&& services_.ads.supported() ? services_.ads.showInterstitial(scope_, goOn) : goOn();
+        if (adDue && services_.ads.supported()) return services_.ads.showInterstitial(scope_, goOn);
+        goOn();
     });
 }
 

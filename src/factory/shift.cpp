@@ -6,6 +6,10 @@ namespace factory {
 namespace {
 
 constexpr double verdictMs = 600;
+constexpr int greatJobFrame = 1;
+constexpr int wrongFrame = 2;
+/// The signs and the hatch rest on their first frame.
+constexpr int firstMovingFrame = 2;
 
 }  // namespace
 
@@ -26,20 +30,25 @@ Shift::Shift(engine::Scope& owner, play::Services& services, engine::Node& view,
     scope_.listen(floor_.advanced, [this] { mirror(); });
     scope_.listen(floor_.touched, [this](int order) { lookUp(order); });
     scope_.listen(floor_.delivered, [this](const Cup& cup) { judge(cup); });
-    scope_.onPress(view_.child("icone1_btn"), [this] { status_.open(); });
+    scope_.onPress(view_.child("icone1_btn"), [this] { openStatus(orders_.confirmed(orders_.confirming())); });
+    status_.clearChecks();
     mirror();
 }
 
 void Shift::confirm(Machine machine, int item) {
+    status_.showCard(cardOf(orders_.confirming()));
     const OrderBook::Press press = orders_.confirm(machine, item);
     if (press == OrderBook::Press::Ignored) return;
-    if (press == OrderBook::Press::MustWait) return view_.clip("waitmc").gotoAndPlay(2);
+    if (press == OrderBook::Press::MustWait) return view_.clip("waitmc").gotoAndPlay(firstMovingFrame);
 
     sound_.playSound("click");
     controls_.tick(machine);
+    status_.mark(machine);
     if (press == OrderBook::Press::Completed) {
         floor_.addCup();
         selected_ = orders_.confirming();
+        status_.showCard(cardOf(selected_));
+        status_.clearChecks();
     }
     mirror();
 }
@@ -51,18 +60,36 @@ void Shift::buy(Machine machine, int item) {
 }
 
 void Shift::lookUp(int order) {
-    if (order >= orders_.oldestOpen()) selected_ = order;
-    mirror();
+    // The carrier may last have held a cup that is judged by now.
+    if (order < orders_.oldestOpen()) return openStatus(lastJudged_);
+    selected_ = order;
+    openStatus(orders_.confirmed(order));
+}
+
+void Shift::openStatus(const Sundae& confirmed) {
+    status_.showCard(cardOf(selected_));
+    status_.clearChecks();
+    redrawStatus(confirmed);
     status_.open();
+}
+
+void Shift::redrawStatus(const Sundae& confirmed) {
+    status_.showMarks(confirmed);
+    if (const Order* order = orders_.find(selected_)) status_.showPictures(*order);
+    mirror();
 }
 
 void Shift::judge(const Cup& cup) {
     const bool matched = orders_.judge(cup.made);
-    announce(matched);
+    lastJudged_ = cup.made;
+    announce(cup.made, matched);
     if (matched) served.emit(pointsFor(cup.made));
+    const auto refreshStatus = [this] { redrawStatus(orders_.confirmed(orders_.confirming())); };
     if (selected_ == cup.order) {
-        status_.withdraw();
         ++selected_;
+        status_.withdraw(refreshStatus);
+    } else {
+        refreshStatus();
     }
     queue_.dismissFirst([this] {
         orders_.moveOn();
@@ -70,21 +97,19 @@ void Shift::judge(const Cup& cup) {
     });
 }
 
-void Shift::announce(bool matched) {
+void Shift::announce(const Sundae& made, bool matched) {
     engine::Clip& verdict = view_.clip("c_mc");
-    verdict.gotoAndStop(matched ? 1 : 2);
+    verdict.gotoAndStop(matched ? greatJobFrame : wrongFrame);
     verdict.show();
     scope_.after(verdictMs, [&verdict] { verdict.hide(); });
-    view_.clip(matched ? "ani_mc" : "fslap_mc").gotoAndPlay(2);
-    view_.clip("dopen_mc").gotoAndPlay(2);
+    view_.clip(matched ? "ani_mc" : "fslap_mc").gotoAndPlay(firstMovingFrame);
+    showSundae(view_.clip("dopen_mc.made"), made);
+    view_.clip("dopen_mc").gotoAndPlay(firstMovingFrame);
 }
 
 void Shift::mirror() {
     queue_.mirror(selected_);
-    // The selected order may be one whose customer comes in only when the queue moves.
-    if (const Order* order = orders_.find(selected_)) {
-        status_.mirror(selected_ - orders_.oldestOpen() + 1, *order, floor_.line().find(selected_)->step);
-    }
+    status_.trackStatus(floor_.line().find(selected_)->step);
 }
 
 }  // namespace factory

@@ -24,9 +24,12 @@ private:
     void confirm(Machine machine, int item);
     void buy(Machine machine, int item);
     void lookUp(int order);
+    void openStatus(const Sundae& confirmed);
+    void redrawStatus(const Sundae& confirmed);
     void judge(const Cup& cup);
-    void announce(bool matched);
+    void announce(const Sundae& made, bool matched);
     void mirror();
+    int cardOf(int order) const { return order - orders_.oldestOpen() + 1; }
 
     engine::Scope scope_;
     play::SoundHub& sound_;
@@ -37,8 +40,9 @@ private:
     Controls controls_;
     QueueView queue_;
     StatusPanel status_;
-    /// The order that the status panel shows.
+    /// The order whose card glows, and whose cup the status panel follows.
     int selected_ = 1;
+    Sundae lastJudged_;
 };
 
 }  // namespace factory

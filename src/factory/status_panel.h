@@ -7,15 +7,23 @@
 
 namespace factory {
 
-/// Tells which parts of one order are confirmed (the marks) and which steps its cup has reached (the checks).
+/// Tells which parts of an order are confirmed (the marks) and which steps its cup has reached (the checks).
 class StatusPanel {
 public:
     StatusPanel(engine::Scope& owner, engine::Clip& view) : scope_(owner), view_(view) {}
 
-    void mirror(int card, const Order& order, Step reached);
+    void showCard(int card) { view_.gotoAndStop(card); }
+    void showPictures(const Order& order);
+    void showMarks(const Sundae& confirmed);
+    void mark(Machine part);
+
+    void clearChecks();
+    /// A step is checked once it is reached and its part is marked. Only `clearChecks` takes back a cup's own checks.
+    void trackStatus(Step reached);
+
     void open();
     /// Slides out because its order has been judged.
-    void withdraw();
+    void withdraw(engine::Action gone);
 
 private:
     engine::Scope scope_;

@@ -87,20 +87,21 @@ void ServingGame::showHelp() {
     help_.open([this] { floor_.setFrozen(false); });
 }
 
-void ServingGame::buyTimeBeforePlay() {
+void ServingGame::openTimeShop(engine::Action declined) {
     timeShop_.open({.opened = [this] { floor_.setFrozen(true); },
                     .confirmed = [this] { confirmTime(); },
-                    .declined = [this] { restart(); }});
+                    .declined = std::move(declined)});
+}
+
+void ServingGame::buyTimeBeforePlay() {
+    openTimeShop([this] { restart(); });
 }
 
 void ServingGame::buyTimeDuringPlay() {
-    timeShop_.open({.opened = [this] { floor_.setFrozen(true); },
-                    .confirmed = [this] { confirmTime(); },
-                    .declined =
-                        [this] {
-                            shop_.career.save();
-                            floor_.setFrozen(false);
-                        }});
+    openTimeShop([this] {
+        shop_.career.save();
+        floor_.setFrozen(false);
+    });
 }
 
 void ServingGame::confirmTime() {
@@ -151,7 +152,6 @@ void ServingGame::leaveByMenu() {
     timeBar_.cancel();
     scope_.after(menuDelayMs, [this] {
         timeShop_.abandon();
-        if (shop_.view.child("pause_bg_mc").visible()) resume();
         shop_.services.pages.goTo("resetLevelPage");
     });
 }

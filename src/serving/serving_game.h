@@ -25,6 +25,7 @@ private:
     void pause();
     void resume();
     void showHelp();
+    void openTimeShop(engine::Action declined);
     void buyTimeBeforePlay();
     void buyTimeDuringPlay();
     void confirmTime();

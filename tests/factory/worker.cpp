@@ -64,7 +64,7 @@ void Worker::make(const Sundae& sundae) {
 
 void Worker::workLevel() {
     while (pause(reactionMs)) {
-        if (!sees("ipanel_mc.ss6")) make(read("cc1"));
+        if (!sees("ipanel_mc.ss6")) make(read("ticket"));
     }
 }
 

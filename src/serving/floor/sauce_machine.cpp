@@ -24,6 +24,7 @@ SauceMachine::SauceMachine(const Shop& shop, engine::Scope& parent, Hand& hand, 
               .kinds = shop.level.sauces > 1 ? sauceKinds : 1} {
     showArrows(shop_, sauces_);
     if (shop.level.sauces > 0) {
+        shop.view.child("sauce_cover").hide();
         machine_.setAlpha(1);
         machine_.child("hit").show();
     }
@@ -40,14 +41,14 @@ bool SauceMachine::accept(const Held& held) {
     if (!held.node.overlaps(machine_.child("hit.hi"))) return false;
     inside_ = held.iceCream;
     showLayers(machine_.child("ice2"), "ins", *inside_);
-    machine_.child("ice2").show();
-    machine_.child("hit").setHandCursor(true);
+    showOccupied(true);
     return true;
 }
 
 void SauceMachine::pour() {
     if (!inside_) return;
     shop_.playSound("cre");
+    machine_.child("nudge").hide();
     inside_->sauce = noExtra;
     showLayers(machine_.child("ice2"), "ins", *inside_);
     wipePours();
@@ -63,8 +64,14 @@ void SauceMachine::takeIceCream() {
     hand_.hold(*inside_);
     inside_.reset();
     wipePours();
-    machine_.child("ice2").hide();
-    machine_.child("hit").setHandCursor(false);
+    showOccupied(false);
+}
+
+void SauceMachine::showOccupied(bool occupied) const {
+    machine_.child("ice2").setVisible(occupied);
+    machine_.child("nudge").setVisible(occupied);
+    machine_.child("outline").setVisible(!occupied);
+    machine_.child("hit").setHandCursor(occupied);
 }
 
 void SauceMachine::wipePours() const {

@@ -23,6 +23,7 @@ public:
 private:
     void pour();
     void takeIceCream();
+    void showOccupied(bool occupied) const;
     void wipePours() const;
     engine::Clip& pourOf(int kind) const;
 

@@ -36,6 +36,7 @@ void SoftServe::open() {
 bool SoftServe::accept(const Held& held) {
     if (held.fromTray || held.iceCream.extras() > 0 || !held.node.overlaps(machine_.child("mac.hit"))) return false;
     standCone(held.iceCream.cone);
+    machine_.child("nudge").hide();
     putBack_ = held.iceCream.flavour;
     if (!poured_) machine_.clip("cre").gotoAndStop(creamCode(*putBack_));
     return true;
@@ -57,6 +58,7 @@ void SoftServe::standCone(int kind) {
     machine_.child("cn1").show();
     machine_.child("cn").show();
     machine_.child("outline").hide();
+    machine_.child("nudge").show();
 }
 
 void SoftServe::changeFlavour() {
@@ -95,6 +97,7 @@ void SoftServe::takeIceCream() {
 }
 
 void SoftServe::removeCream() {
+    machine_.child("nudge").hide();
     endFlow();
     if (poured_) pourOf(*poured_).gotoAndStop(1);
     machine_.clip("cre").gotoAndStop(1);

@@ -44,7 +44,6 @@ bool ToppingTray::accept(const Held& held) {
 }
 
 void ToppingTray::showBowls() const {
-    if (shop_.level.nuts > 0) shop_.view.child("nutplate").setAlpha(1);
     for (int kind = 1; kind <= std::ssize(nutPortions); ++kind) {
         shop_.view.child(numbered("nut", kind)).setVisible(kind <= shop_.level.nuts);
     }

@@ -1,5 +1,7 @@
 #include "serving/rules/time_purchase.h"
 
+#include <algorithm>
+
 namespace serving {
 namespace {
 
@@ -7,8 +9,18 @@ constexpr int unitPrice = 20;
 constexpr int lowestTotalToBuy = 22;
 constexpr int lowestTotalToReturn = 4;
 
-constexpr int firstMiddleLevel = 10;
-constexpr int firstLateLevel = 19;
+struct Tier {
+    int fromLevel;
+    int fromUnits;
+    int slowdown;
+};
+
+/// The first that the level and the units reach applies.
+constexpr Tier tiers[] = {
+    {.fromLevel = 19, .fromUnits = 11, .slowdown = 5}, {.fromLevel = 10, .fromUnits = 6, .slowdown = 4},
+    {.fromLevel = 10, .fromUnits = 0, .slowdown = 3},  {.fromLevel = 1, .fromUnits = 5, .slowdown = 4},
+    {.fromLevel = 1, .fromUnits = 0, .slowdown = 2},
+};
 
 }  // namespace
 
@@ -37,11 +49,8 @@ void TimePurchase::refund(int& total) {
 
 int TimePurchase::slowdownFor(int level, int current) const {
     if (!confirmed_) return current;
-    if (level < firstMiddleLevel) {
-        return units_ < 5 ? 2 : 4;
-    }
-    if (units_ <= 5) return 3;
-    return units_ > 10 && level >= firstLateLevel ? 5 : 4;
+    const auto reached = [&](const Tier& tier) { return level >= tier.fromLevel && units_ >= tier.fromUnits; };
+    return std::ranges::find_if(tiers, reached)->slowdown;
 }
 
 }  // namespace serving
