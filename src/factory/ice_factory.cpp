@@ -37,7 +37,8 @@ IceFactory::IceFactory(engine::Scope& owner, play::Services& services, engine::N
 void IceFactory::proceed() {
     if (secondsLeft_ == 0) return;
     if (!shift_) startShift();
-    if (visit_.mode == Mode::Timed && !countdown_.active()) countdown_ = scope_.every(secondMs, [this] { countDown(); });
+    if (visit_.mode == Mode::Timed && !countdown_.active())
+        countdown_ = scope_.every(secondMs, [this] { countDown(); });
 }
 
 void IceFactory::arrangeHud() {

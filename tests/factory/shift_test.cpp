@@ -20,6 +20,13 @@ std::string checks(const Worker& worker) {
     return shown;
 }
 
+/// Likewise, which of its six marks are confirmed.
+std::string marks(const Worker& worker) {
+    std::string shown;
+    for (int n = 1; n <= 6; ++n) shown += worker.frame(engine::numbered("ipanel1_mc.p", n)) == 2 ? '1' : '0';
+    return shown;
+}
+
 TEST(FactoryShift, AMatchedCupEarnsThePointsOfItsItems) {
     static_assert(pointsFor({{1, 3, 1, 2}}) == 55);
     Worker worker(stocked);
@@ -28,6 +35,7 @@ TEST(FactoryShift, AMatchedCupEarnsThePointsOfItsItems) {
     ASSERT_NE(wish, plain);
     worker.make(wish);
     EXPECT_EQ(worker.awaitVerdict(), greatJob);
+    EXPECT_EQ(worker.read("dopen_mc.made"), wish);
     EXPECT_EQ(worker.text("cont1_mc._mc._txt"), std::to_string(pointsFor(wish)));
     EXPECT_EQ(worker.text("score_txt"), std::to_string(pointsFor(wish)) + "/1200");
     worker.wait(500);
@@ -79,27 +87,60 @@ TEST(FactoryShift, EachStationWaitsForItsPartAndTheStatusPanelTellsWhere) {
         worker.wait(20000);
         EXPECT_EQ(checks(worker), reached);
     }
-    EXPECT_EQ(worker.frame("ipanel1_mc.p5"), 2);
-    EXPECT_EQ(worker.frame("ipanel1_mc.p6"), 1);
+    EXPECT_EQ(marks(worker), "111110");
     worker.confirm(Machine::Topping);
     EXPECT_EQ(checks(worker), "000000");
     EXPECT_EQ(worker.awaitVerdict(), greatJob);
 }
 
 TEST(FactoryShift, TouchingTheCarrierShowsItsOrderWhilePressesGoToTheNewest) {
-    Worker worker;
+    Worker worker(stocked);
     worker.start("t2");
+    ASSERT_NE(worker.read("hh1"), worker.read("hh3"));
     worker.make(plain);
     worker.make(plain);
+    EXPECT_EQ(worker.read("cc1"), worker.read("hh3"));
+    EXPECT_EQ(checks(worker), "000000");
+
     worker.tap("movmac.hit");
-    worker.wait(1000);
     EXPECT_EQ(worker.frame("ipanel1_mc"), 1);
     EXPECT_EQ(checks(worker), "110000");
+    EXPECT_EQ(marks(worker), "111111");
+    EXPECT_EQ(worker.read("cc1"), worker.read("hh1"));
+    EXPECT_EQ(worker.read("ipanel1_mc.cup_mc"), worker.read("hh1"));
+    EXPECT_EQ(worker.read("ticket"), worker.read("hh3"));
+    worker.wait(1000);
     worker.tap("ipanel1_mc.cl_btn");
     worker.wait(1000);
 
     worker.make(plain);
     EXPECT_EQ(worker.frame("ipanel1_mc"), 4);
+    worker.waitUntil([&] { return worker.frame("movmac") == 5; }, "the carrier to take the second cup");
+    EXPECT_EQ(checks(worker), "000000") << "the fourth cup has not started";
+
+    worker.confirm(Machine::Cream);
+    worker.tap("icone1_btn");
+    EXPECT_EQ(marks(worker), "000010");
+    EXPECT_EQ(worker.read("ipanel1_mc.cup_mc"), worker.read("hh4"));
+}
+
+TEST(FactoryShift, TheStatusPanelOfATouchedCupLeavesWithIt) {
+    Worker worker;
+    worker.start("t2");
+    worker.make(plain);
+    worker.waitFor("movs.flas");
+    worker.tap("movs.cupss");
+    EXPECT_EQ(checks(worker), "111100");
+    worker.awaitVerdict();
+    EXPECT_EQ(checks(worker), "111111");
+    EXPECT_GT(worker.node("ipanel1_mc").x(), 0);
+    worker.wait(800);
+    EXPECT_EQ(worker.node("ipanel1_mc").x(), -800);
+    EXPECT_EQ(marks(worker), "000000");
+
+    worker.tap("movmac.hit");
+    EXPECT_EQ(worker.text("ipanel1_mc.cup_txt"), "2") << "the judged order has no card any more";
+    EXPECT_EQ(marks(worker), "111111");
 }
 
 TEST(FactoryShift, AnItemIsBoughtForOneMachineWithEnoughCashInTheTimedMode) {

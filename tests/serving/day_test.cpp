@@ -7,7 +7,6 @@
 namespace serving {
 namespace {
 
-using testing::ElementsAre;
 using testing::HasSubstr;
 
 int framesUntilClosing(Shopkeeper& keeper) {
@@ -186,14 +185,33 @@ TEST(TimeShop, APurchaseAfterTheTargetEndsTheDayAsWon) {
               R"({"scCount":)" + std::to_string(earned - 20) + R"(,"thatlevel":10,"timeVar":0.03})");
 }
 
-TEST(Career, AnInterstitialIsDueAtEveryThirdOccasion) {
-    Shopkeeper keeper({});
-    Career career(keeper.root().services().progress.store());
-    std::vector<int> due;
-    for (int occasion = 1; occasion <= 7; ++occasion) {
-        if (career.countAdOccasion()) due.push_back(occasion);
-    }
-    EXPECT_THAT(due, ElementsAre(3, 6));
+TEST(Career, AnInterstitialComesAtEveryThirdPlayOrTryAgain) {
+    Shopkeeper keeper({.level = 4}, {.settings = {.ads = promo::AdOffer::All}});
+    const auto failAndTryAgain = [&] {
+        keeper.waitForClosing();
+        keeper.choose("levelfail.try_btn");
+    };
+    const auto sitThroughAd = [&] {
+        keeper.waitFor("ad.close_btn");
+        EXPECT_EQ(keeper.device().audio().music(), "");
+        keeper.tap("ad.close_btn");
+        keeper.wait(3000);
+        EXPECT_EQ(keeper.device().audio().music(), "shopsound");
+        EXPECT_EQ(keeper.node("mute_mc").alpha(), 1);
+        EXPECT_NEAR(keeper.frame("timeload"), 6, 1) << "the day began when the ad closed";
+    };
+    keeper.startDay();
+    failAndTryAgain();
+    failAndTryAgain();
+    sitThroughAd();
+
+    failAndTryAgain();
+    failAndTryAgain();
+    keeper.tap("reset_btn");
+    keeper.choose("daypanel.play_bt");
+    keeper.wait(2100);
+    EXPECT_EQ(keeper.node("mute_mc").alpha(), 0);
+    sitThroughAd();
 }
 
 }  // namespace

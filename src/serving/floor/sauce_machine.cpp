@@ -24,8 +24,8 @@ SauceMachine::SauceMachine(const Shop& shop, engine::Scope& parent, Hand& hand, 
               .kinds = shop.level.sauces > 1 ? sauceKinds : 1} {
     showArrows(shop_, sauces_);
     if (shop.level.sauces > 0) {
-        shop.view.child("sauce_cover").hide();
-        machine_.setAlpha(1);
+        shop.view.child("sauce_parcel").hide();
+        machine_.show();
         machine_.child("hit").show();
     }
 }
