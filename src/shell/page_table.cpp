@@ -5,6 +5,7 @@
 #include "shell/pages/end_page.h"
 #include "shell/pages/factory_pages.h"
 #include "shell/pages/mode_select_page.h"
+#include "shell/pages/party_pages.h"
 #include "shell/pages/preloader_page.h"
 #include "shell/pages/recipe_page.h"
 #include "shell/pages/recipe_select_page.h"
@@ -60,6 +61,8 @@ constexpr PageEntry pages[] = {
     {.label = "refreshPage", .passTo = toTitle},
 
     // Party mode.
+    {.label = "levelPage", .make = make<PartyMenuPage>},
+    {.label = "partyPage", .make = make<PartyGamePage>},
     {.label = "resetParty", .passTo = toTitle},
 };
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "factory/visit.h"
+#include "party/visit.h"
 #include "recipes/choices.h"
 #include "serving/rules/career.h"
 
@@ -18,6 +19,7 @@ struct RunState {
     recipes::Choices choices;
 
     factory::Visit factoryVisit;
+    party::Visit partyVisit;
 
     /// Read from the progress store at the first visit to the serving game.
     std::optional<serving::Career> servingCareer;

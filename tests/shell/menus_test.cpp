@@ -28,6 +28,7 @@ TEST(Menus, EveryModeButtonReachesItsPageWithItsMusic) {
     } modes[] = {
         {"cooking_btn", "cookselect", "recipe2bgs"},
         {"factory_btn", "factoryPage", "factorysound"},
+        {"decorat_btn", "levelPage", "decoratesound"},
         {"serving", "servingPage", "shopsound"},
     };
     for (const auto& [button, page, music] : modes) {
