@@ -28,16 +28,21 @@ void LeaveUi::onDeactivate() {
 }
 
 void LeaveUi::displayLeaveUi() {
+    dispatched.emit(EVENT_LEAVE_OPEN);
     engine::Node& box = show("leave_ui");
     whileOpen_.onPress(box.child("leaveui_yes"), [this] { services_.device.quit(); });
     whileOpen_.onPress(box.child("leaveui_no"), [this] { close(); });
 }
 
 void LeaveUi::displayResumeUi() {
-    whileOpen_.onClick(show("resume_ui"), [this] {
-        close();
-        services_.sound.activateSound(true);
-    });
+    dispatched.emit(EVENT_RESUME_OPEN);
+    whileOpen_.onClick(show("resume_ui"), [this] { resumeCallBack(); });
+}
+
+void LeaveUi::resumeCallBack() {
+    dispatched.emit(EVENT_RESUME_CLOSE);
+    close();
+    services_.sound.activateSound(true);
 }
 
 engine::Node& LeaveUi::show(std::string_view box) {

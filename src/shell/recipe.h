@@ -36,6 +36,7 @@ public:
     play::Services& services() { return services_; }
     text::Localization& localization() { return localization_; }
     promo::Promotion& promotion() { return *promotion_; }
+    LeaveUi& leaveUi() { return leaveUi_; }
     RunState& state() { return state_; }
 
 private:

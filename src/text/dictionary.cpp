@@ -21,7 +21,8 @@ auto countCharacters(std::string_view utf8) {
 
 }  // namespace
 
-Dictionary::Dictionary(std::string_view document) {
+void LocalizationDictionary::parseAndFillDic(std::string_view document) {
+    texts_.clear();
     if (document.starts_with(byteOrderMark)) document.remove_prefix(byteOrderMark.size());
     for (int number = 1; !document.empty(); ++number) {
         const std::string_view line = document.substr(0, document.find('\n'));
@@ -30,7 +31,7 @@ Dictionary::Dictionary(std::string_view document) {
     }
 }
 
-void Dictionary::parseLine(std::string_view line, int number) {
+void LocalizationDictionary::parseLine(std::string_view line, int number) {
     if (countCharacters(line) < shortestEntry || line.starts_with('/') || line.starts_with(' ')) return;
     const auto sign = line.find('=');
     if (sign == std::string_view::npos) {
@@ -43,7 +44,7 @@ void Dictionary::parseLine(std::string_view line, int number) {
     texts_.insert_or_assign(std::string(line.substr(0, sign)), std::move(value));
 }
 
-std::string_view Dictionary::lookUp(std::string_view key) const {
+std::string_view LocalizationDictionary::getTxt(std::string_view key) const {
     const auto found = texts_.find(key);
     if (found != texts_.end() && !found->second.empty()) return found->second;
     reportError("::getTxt text is absent: " + std::string(key));

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+
+#include "text/graphemes.h"
 
 namespace text {
 namespace {
@@ -9,18 +12,29 @@ namespace {
 constexpr double margin = 5;
 constexpr int sizesTried = 100;
 
-/// Turns blanks into line breaks wherever the next word would stick out, and gives their number.
-int wrap(std::string& text, const std::function<bool(const std::string&)>& tooWide) {
-    if (!tooWide(text)) return 0;
-    int breaks = 0;
-    for (auto blank = text.find(' '); blank != std::string::npos; blank = text.find(' ', blank + 1)) {
-        const auto lineStart = text.rfind('\n', blank) + 1;
-        const auto wordEnd = text.find_first_of(" \n", blank + 1);
-        if (!tooWide(text.substr(lineStart, wordEnd - lineStart))) continue;
-        text[blank] = '\n';
-        ++breaks;
+struct Wrapped {
+    std::string text;
+    int lines = 1;
+};
+
+/// Builds the text up one character at a time, and whenever it sticks out breaks it at its last blank. Gives nothing
+/// when there is no blank left. A break that only the last character needs is counted but not made, so a text that
+/// all but fits on its line shrinks a little instead.
+std::optional<Wrapped> wrap(const std::string& text, const std::function<bool(const std::string&)>& tooWide) {
+    Wrapped wrapped{.text = text};
+    if (!tooWide(text)) return wrapped;
+    std::string built;
+    std::vector<std::size_t> blanks;
+    for (const std::string_view character : graphemes(text)) {
+        if (character == " ") blanks.push_back(built.size());
+        wrapped.text = built.append(character);
+        if (!tooWide(built)) continue;
+        if (blanks.empty()) return std::nullopt;
+        built[blanks.back()] = '\n';
+        blanks.pop_back();
+        ++wrapped.lines;
     }
-    return breaks;
+    return wrapped;
 }
 
 }  // namespace
@@ -29,11 +43,11 @@ Fitted fitText(const std::string& text, const Room& room, const Measure& measure
     const int smallest = std::max(1, room.size - sizesTried + 1);
     for (int size = room.size; size >= smallest; --size) {
         const auto widthOf = [&](const std::string& part) { return measure(part).width * size * room.widthFactor; };
-        std::string wrapped = text;
-        const int breaks = wrap(wrapped, [&](const auto& line) { return std::floor(widthOf(line)) > room.box.width; });
-        const bool fits = breaks < room.lines && widthOf(wrapped) + margin <= room.box.width &&
-                          measure(wrapped).height * size + margin <= room.box.height;
-        if (fits) return {.text = wrapped, .size = size};
+        const auto wrapped = wrap(text, [&](const auto& part) { return std::floor(widthOf(part)) > room.box.width; });
+        const bool fits = wrapped && wrapped->lines <= room.lines &&
+                          widthOf(wrapped->text) + margin <= room.box.width &&
+                          measure(wrapped->text).height * size + margin <= room.box.height;
+        if (fits) return {.text = wrapped->text, .size = size};
     }
     return {.text = text, .size = smallest};
 }

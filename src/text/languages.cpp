@@ -7,7 +7,7 @@
 namespace text {
 namespace {
 
-constexpr Language table[] = {
+constexpr LocLanguage table[] = {
     {.suffix = "EN", .iconLabel = "en_us", .shortCode = "EN", .name = "english", .tag = "en-US"},
     {.suffix = "UK", .iconLabel = "en_uk", .shortCode = "EN", .name = "english", .tag = "en-GB"},
     {.suffix = "RU", .iconLabel = "ru", .shortCode = "RU", .name = "русский", .tag = "ru"},
@@ -39,14 +39,14 @@ constexpr Language table[] = {
 
 }  // namespace
 
-std::span<const Language> languages() {
+std::span<const LocLanguage> languages() {
     return table;
 }
 
-const Language& findLanguage(std::string_view code, std::string_view iconLabel) {
+const LocLanguage& findLanguage(std::string_view code, std::string_view iconLabel) {
     const std::string shortCode = applyCase(code.substr(0, 2), CaseMode::Up);
-    const Language* found = &table[0];
-    for (const Language& language : table) {
+    const LocLanguage* found = &table[0];
+    for (const LocLanguage& language : table) {
         if (language.shortCode != shortCode) continue;
         if (language.iconLabel == iconLabel) return language;
         found = &language;

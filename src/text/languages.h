@@ -5,7 +5,7 @@
 
 namespace text {
 
-struct Language {
+struct LocLanguage {
     /// Names its documents: "DE" stands for DE.txt.
     std::string_view suffix;
     /// The frame label of its flag. No two languages share one.
@@ -20,10 +20,10 @@ struct Language {
 };
 
 /// In the order of the pick list. The first is the default and the reserve.
-std::span<const Language> languages();
+std::span<const LocLanguage> languages();
 
 /// The language for a stored or device code such as "FR" or "fr-CA", or else the first. Among languages that share
 /// a code the icon label decides, and without one the later wins.
-const Language& findLanguage(std::string_view code, std::string_view iconLabel = {});
+const LocLanguage& findLanguage(std::string_view code, std::string_view iconLabel = {});
 
 }  // namespace text

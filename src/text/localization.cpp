@@ -54,7 +54,7 @@ void Localization::loadCookiesOrUseOSlangOrSetDefault() {
                                 : findLanguage(code, store.text(iconKey).value_or("")));
 }
 
-void Localization::changeLanguage(const Language& language) {
+void Localization::changeLanguage(const LocLanguage& language) {
     device::Store& store = device_.stores().open(storeName);
     store.setText(codeKey, std::string(language.shortCode));
     store.setText(iconKey, std::string(language.iconLabel));
@@ -62,17 +62,21 @@ void Localization::changeLanguage(const Language& language) {
     if (&language == language_) return;
 
     language_ = &language;
-    dictionary_ = readDocument(language);
+    dictionary_.parseAndFillDic(readDocument(language));
     ruler_.setLanguage(language.tag);
-    for (const Record& record : records_) {
-        if (record.field) render(record);
-    }
+    redrawTextFieldsText();
     languageChanged.emit();
 }
 
+void Localization::redrawTextFieldsText() {
+    for (const Record& record : records_) {
+        if (record.field) render(record);
+    }
+}
+
 std::string Localization::getTxt(std::string_view key) const {
-    const std::string_view found = dictionary_.lookUp(key);
-    return std::string(found.empty() ? reserve_.lookUp(key) : found);
+    const std::string_view found = dictionary_.getTxt(key);
+    return std::string(found.empty() ? reserve_.getTxt(key) : found);
 }
 
 void Localization::locText(TextField& field, std::string_view key, int lines, CaseMode mode) {
@@ -88,8 +92,8 @@ void Localization::writeInArea(TextField& field, std::string_view text, int line
     render(record);
 }
 
-Dictionary Localization::readDocument(const Language& language) const {
-    return Dictionary(device::readFile(folder_ + std::string(language.suffix) + ".txt").value_or(""));
+std::string Localization::readDocument(const LocLanguage& language) const {
+    return device::readFile(folder_ + std::string(language.suffix) + ".txt").value_or("");
 }
 
 Localization::Record& Localization::recordOf(TextField& field, const Record& ifNew) {

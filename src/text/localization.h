@@ -27,9 +27,9 @@ class Localization {
 public:
     Localization(engine::Stage& stage, device::Device& device, Catalogue catalogue);
 
-    const Language& language() const { return *language_; }
+    const LocLanguage& language() const { return *language_; }
     /// Makes a language current and stores the choice.
-    void changeLanguage(const Language& language);
+    void changeLanguage(const LocLanguage& language);
     /// Takes the stored language, else the device's, else the first.
     void loadCookiesOrUseOSlangOrSetDefault();
 
@@ -57,16 +57,17 @@ private:
         std::string text;
     };
 
-    Dictionary readDocument(const Language& language) const;
+    std::string readDocument(const LocLanguage& language) const;
     Record& recordOf(engine::TextField& field, const Record& ifNew);
     std::string textOf(const Record& record) const;
     void render(const Record& record);
+    void redrawTextFieldsText();
 
     device::Device& device_;
     std::string folder_;
-    Dictionary reserve_;
-    Dictionary dictionary_;
-    const Language* language_ = nullptr;
+    LocalizationDictionary reserve_;
+    LocalizationDictionary dictionary_;
+    const LocLanguage* language_ = nullptr;
     Ruler ruler_;
     std::vector<Record> records_;
     engine::Scope scope_;

@@ -30,7 +30,7 @@ PickList::PickList(engine::Node& holder, Localization& localization)
     popUp_.setAlpha(0);
     popUp_.hide();
     int index = 0;
-    for (const Language& language : languages()) addLang(language, index++);
+    for (const LocLanguage& language : languages()) addLang(language, index++);
     redrawChosenLang();
 
     // A finger is over what it touched last, so it opens and closes the list as a mouse does.
@@ -40,8 +40,10 @@ PickList::PickList(engine::Node& holder, Localization& localization)
     scope_.listen(localization_.languageChanged, [this] { redrawChosenLang(); });
 }
 
-void PickList::addLang(const Language& language, int index) {
+void PickList::addLang(const LocLanguage& language, int index) {
     engine::Clip& button = popUp_.addClip("text/pick_list#button");
+    // Above the board, and beneath all earlier buttons.
+    popUp_.insert(button, 1);
     const int row = index / columns;
     button.setName(std::string(language.iconLabel));
     button.moveTo(firstButton + engine::Point{index % columns * buttonSize.width, -row * buttonSize.height});
@@ -57,7 +59,7 @@ void PickList::addLang(const Language& language, int index) {
     scope_.on(area, Pointer::Out, [&button](auto&) { button.gotoAndStop(restFrame); });
 }
 
-void PickList::choose(const Language& language) {
+void PickList::choose(const LocLanguage& language) {
     localization_.changeLanguage(language);
     popUp_.setAlpha(0);
     popUp_.hide();
@@ -65,7 +67,7 @@ void PickList::choose(const Language& language) {
 }
 
 void PickList::redrawChosenLang() {
-    const Language& language = localization_.language();
+    const LocLanguage& language = localization_.language();
     list_.clip("flag").gotoAndStop(language.iconLabel);
     const std::string name = applyCase(language.name, CaseMode::Up, language.tag);
     localization_.writeInArea(list_.field("txt"), name, 1, chosenTextSize);

@@ -14,8 +14,8 @@ public:
     PickList(engine::Node& holder, Localization& localization);
 
 private:
-    void addLang(const Language& language, int index);
-    void choose(const Language& language);
+    void addLang(const LocLanguage& language, int index);
+    void choose(const LocLanguage& language);
     void redrawChosenLang();
     void fade();
 

@@ -123,6 +123,9 @@ TEST_F(Dialogs, BackAsksWhetherToLeaveAndCoversTheGame) {
 }
 
 TEST_F(Dialogs, TheBackgroundTakesTheSoundUntilTheResumeDialogIsTapped) {
+    std::vector<std::string_view> events;
+    engine::Scope scope(player.stage());
+    scope.listen(player.root().leaveUi().dispatched, [&](std::string_view type) { events.push_back(type); });
     player.device().pressKey(Key::Back);
     visitBackground();
     EXPECT_FALSE(player.sees("leave_ui"));
@@ -131,6 +134,7 @@ TEST_F(Dialogs, TheBackgroundTakesTheSoundUntilTheResumeDialogIsTapped) {
     player.tap(engine::Point{100, 100});
     EXPECT_FALSE(player.sees("resume_ui"));
     EXPECT_EQ(music(), "bgSound");
+    EXPECT_THAT(events, testing::ElementsAre("LEAVEUI_LEAVE_OPEN", "LEAVEUI_RESUME_OPEN", "LEAVEUI_RESUME_CLOSE"));
 }
 
 TEST_F(Dialogs, NoResumeDialogDuringThePreloaderNorForOneTripThatAnAdCaused) {

@@ -6,6 +6,7 @@
 
 #include "support/assets.h"
 #include "support/player.h"
+#include "text/keys.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST(Localization, ForgetsTheFieldsOfScreensThatAreGone) {
     for (int round = 0; round < 5; ++round) EXPECT_EQ(backAndForth(), registered);
 }
 
-std::string document(const std::string& catalogue, const Language& language) {
+std::string document(const std::string& catalogue, const LocLanguage& language) {
     const std::string folder = support::installFolder() + "/assets/languages/" + catalogue;
     return device::readFile(folder + "/" + std::string(language.suffix) + ".txt").value_or("");
 }
@@ -115,18 +116,23 @@ std::string document(const std::string& catalogue, const Language& language) {
 TEST(Documents, KeepTheirFormatAndTranslateTheSameKeys) {
     for (const std::string catalogue : {"game", "publisher"}) {
         const std::string model = document(catalogue, findLanguage("DE"));
-        for (const Language& language : languages()) {
+        for (const LocLanguage& language : languages()) {
             SCOPED_TRACE(catalogue + "/" + std::string(language.suffix));
             const std::string bytes = document(catalogue, language);
             EXPECT_TRUE(bytes.starts_with("\xEF\xBB\xBF"));
             EXPECT_TRUE(bytes.ends_with("\r\n// end of document DO NOT REMOVE THAT LINE\r\n"));
             EXPECT_EQ(std::ranges::count(bytes, '\r'), std::ranges::count(bytes, '\n'));
-            const Dictionary dictionary(bytes);
+            const LocalizationDictionary dictionary(bytes);
             for (auto key = model.find("IDS_"); key != std::string::npos; key = model.find("IDS_", key + 1)) {
-                EXPECT_NE(dictionary.lookUp(model.substr(key, model.find('=', key) - key)), "");
+                EXPECT_NE(dictionary.getTxt(model.substr(key, model.find('=', key) - key)), "");
             }
         }
     }
+}
+
+TEST(Documents, TheReserveHasEveryKey) {
+    const LocalizationDictionary reserve(document("game", languages().front()));
+    for (const std::string_view key : keys::all) EXPECT_NE(reserve.getTxt(key), "") << key;
 }
 
 TEST(Documents, EveryLabelOfEveryClipIsTranslatedAndStaysReadable) {
@@ -143,13 +149,13 @@ TEST(Documents, EveryLabelOfEveryClipIsTranslatedAndStaysReadable) {
     }
     ASSERT_FALSE(labels.empty());
 
-    for (const Language& language : languages()) {
+    for (const LocLanguage& language : languages()) {
         player.root().localization().changeLanguage(language);
-        const Dictionary dictionary(document("game", language));
+        const LocalizationDictionary dictionary(document("game", language));
         std::set<std::string> faults;
         for (const auto& [clip, node] : labels) {
             const auto& field = static_cast<const TextField&>(*node);
-            if (dictionary.lookUp(field.label().key).empty()) faults.insert("untranslated: " + field.label().key);
+            if (dictionary.getTxt(field.label().key).empty()) faults.insert("untranslated: " + field.label().key);
             if (field.style().size < smallestReadable) faults.insert("too small in " + clip + ": " + field.text());
         }
         EXPECT_THAT(faults, testing::IsEmpty()) << language.suffix;

@@ -12,7 +12,7 @@ namespace {
 using namespace text;
 
 TEST(Dictionary, ReadsEntriesAndSkipsTheRest) {
-    const Dictionary dictionary(
+    const LocalizationDictionary dictionary(
         "\xEF\xBB\xBF"
         "FIRST=one\r\nTWICE=early\r\nTWICE=late\r\nBREAK=up\\down\r\nSIGN= a=b \r\nLF=whole\nA=bc\r\nB=é\r\n"
         " BLANK=x\r\n/SLASH=x\r\nTWO WORDS=x\r\nLAST=no line end");
@@ -22,14 +22,14 @@ TEST(Dictionary, ReadsEntriesAndSkipsTheRest) {
         {"B", ""},          {" BLANK", ""},          {"/SLASH", ""},
         {"TWO WORDS", "x"}, {"LAST", "no line end"},
     };
-    for (const auto& [key, expected] : cases) EXPECT_EQ(dictionary.lookUp(key), expected) << key;
+    for (const auto& [key, expected] : cases) EXPECT_EQ(dictionary.getTxt(key), expected) << key;
 }
 
 TEST(Dictionary, ReportsALineWithoutASignByItsNumber) {
     testing::internal::CaptureStderr();
-    const Dictionary dictionary("ONE=1\r\n\r\nno sign here\r\nTWO=2\r\n");
+    const LocalizationDictionary dictionary("ONE=1\r\n\r\nno sign here\r\nTWO=2\r\n");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "[!!!LOCALISATION ERROR!!!] sign '=' not exist in line:3\n");
-    EXPECT_EQ(dictionary.lookUp("TWO"), "2");
+    EXPECT_EQ(dictionary.getTxt("TWO"), "2");
 }
 
 TEST(Casing, FollowsUnicodeAndPartsWordsAtBlanksOnly) {
@@ -85,6 +85,8 @@ TEST(Fitting, TakesTheLargestSizeThatKeepsTheMarginAndTheLineLimit) {
         {"ab cd efgh", {.box = {110, 100}, .lines = 2, .size = 21}, "ab cd\nefgh", 21},
         {"ab cd efgh", {.box = {110, 100}, .lines = 1, .size = 21}, "ab cd efgh", 10},
         {"a longword", {.box = {85, 100}, .lines = 20, .size = 21}, "a\nlongword", 10},
+        {"abcd efgh", {.box = {170, 100}, .lines = 2, .size = 21}, "abcd efgh", 18},
+        {"abc \u0301defg", {.box = {105, 100}, .lines = 2, .size = 21}, "abc \u0301defg", 10},
         {"ab\ncd", {.box = {100, 100}, .lines = 1, .size = 21}, "ab\ncd", 21},
         {"abcde", {.box = {116, 100}, .size = 21, .widthFactor = 1.1}, "abcde", 20},
         {"no room", {.box = {6, 6}, .lines = 20, .size = 120}, "no room", 21},

@@ -1,5 +1,6 @@
 #include "recipes/steps/decorate.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "recipes/ending/option_panel.h"
@@ -159,7 +160,10 @@ void Decorate::placeCups(double alpha, double fadeMs) {
 }
 
 void Decorate::startEating() {
-    for (Node* cup : cups_) food_.add(*cup);
+    // The cups keep their order of depth, which need not be that of their numbers.
+    for (const auto& child : std::vector(view_.children())) {
+        if (std::ranges::count(cups_, child.get()) > 0) food_.add(*child);
+    }
     bites_.start(food_, view_.child("hint_ani"), [this] {
         round_.clear();
         placeCups(0, 0);
