@@ -37,6 +37,11 @@ void Carrier::letGo() {
     grip_.clear();
 }
 
+void Carrier::putAway() {
+    letGo();
+    item_->hide();
+}
+
 void Carrier::sendHome(Action arrived, double ms) {
     letGo();
     Node& item = *item_;

@@ -29,6 +29,8 @@ public:
     void carry(engine::Node& item, engine::Action released);
     /// The item stays where it is.
     void letGo();
+    /// Lets go of the item, and hides it.
+    void putAway();
     /// Lets go of the item that was carried last, and flies it to where it was picked up.
     void sendHome(engine::Action arrived = {}, double ms = flightMs);
 

@@ -65,7 +65,7 @@ Dish brownie() {
         batter(),
 
         // 3. The biscuit bases.
-        StepMaker{},
+        step<PressAndCut>({.clip = "recipes/biscuit_bases#brownie"}),
 
         // 4. Paper cups into the tray.
         step<BouncingTray>({.clip = "recipes/bouncing_tray#brownie", .glow = play::Glow::OnHover}),

@@ -75,25 +75,25 @@ Dish cone2() {
         step<BouncingTray>({.clip = "recipes/bouncing_tray#cone2"}),
 
         // 6. The batter is piped into the cones.
-        StepMaker{},
+        step<ScoopAndPipe>({.clip = "recipes/piping#cone2"}),
 
         // 7. Baking.
         step<TrayOven>({.clip = "recipes/oven#cone2"}),
 
         // 8. Grating chocolate.
-        StepMaker{},
+        step<Rub>({.clip = "recipes/rubbing#chocolate"}),
 
         // 9. Curls onto the cakes.
-        StepMaker{},
+        step<RepeatDrop>({.clip = "recipes/strewing#curls"}),
 
         // 10. Grating an orange.
-        StepMaker{},
+        step<Rub>({.clip = "recipes/rubbing#orange"}),
 
         // 11. Zest onto the cakes.
-        StepMaker{},
+        step<RepeatDrop>({.clip = "recipes/strewing#zest"}),
 
         // 12. The orange cream.
-        StepMaker{},
+        step<Transfer>({.clip = "recipes/blending#oranges"}),
 
         // 13. The cream machine.
         step<ConeMachine>({.recipe = "cone2", .nextWaitsForFullTray = true}),

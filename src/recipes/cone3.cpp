@@ -69,19 +69,19 @@ Dish cone3() {
         cocoaBatter(),
 
         // 4. Rolling out the dough.
-        StepMaker{},
+        step<Rub>({.clip = "recipes/rubbing#dough", .startMs = 20}),
 
         // 5. Baking the golden waffle.
         step<TrayOven>({.clip = "recipes/oven#cone3"}),
 
         // 6. Rolling the golden cone.
-        StepMaker{},
+        step<DropAndTap>({.clip = "recipes/cone_rolling#golden"}),
 
         // 7. Baking the cocoa waffle.
         step<PanOven>({.clip = "recipes/pan_oven#cone3", .entrance = {.doorHint = {0, -50}, .itemHintHeight = 100}}),
 
         // 8. Rolling the cocoa cone.
-        StepMaker{},
+        step<DropAndTap>({.clip = "recipes/cone_rolling#cocoa"}),
 
         // 9. The blueberry cream.
         blueberryCream(),

@@ -89,7 +89,7 @@ Dish cone4() {
         batter(),
 
         // 4. Cutting biscuits.
-        StepMaker{},
+        step<Chop>({.clip = "recipes/chopping#biscuits"}),
 
         // 5. Crumbs into the batter.
         crumbsIntoBatter(),
@@ -118,7 +118,7 @@ Dish cone4() {
         }),
 
         // 9. Fruit on the cream.
-        StepMaker{},
+        step<Garnish>({.clip = "recipes/garnishing#cone4"}),
 
         // 10. The ice-cream dispenser.
         step<Dispenser>({.clip = "recipes/sundaes#dispenser_step", .deliveryPlace = {1019, 256}}),

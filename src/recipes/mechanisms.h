@@ -21,6 +21,14 @@
 #include "recipes/steps/tray_oven.h"
 
 // Work by hand.
+#include "recipes/steps/handwork/chop.h"
+#include "recipes/steps/handwork/drop_and_tap.h"
+#include "recipes/steps/handwork/garnish.h"
+#include "recipes/steps/handwork/press_and_cut.h"
+#include "recipes/steps/handwork/repeat_drop.h"
+#include "recipes/steps/handwork/rub.h"
+#include "recipes/steps/handwork/scoop_and_pipe.h"
+#include "recipes/steps/handwork/transfer.h"
 
 // Creams and decorating.
 #include "recipes/steps/cone_machine.h"

@@ -49,6 +49,11 @@ void Step::arm(engine::Node& item, double height, play::Glow glow, engine::Actio
     carrier_.offer(item, glow, std::move(pressed));
 }
 
+void Step::handOver() {
+    hint_.hide();
+    carrier_.putAway();
+}
+
 void Step::blockProps(bool blocked) {
     engine::Node& blocker = view_.child("stop_mc");
     blocker.setVisible(blocked);

@@ -40,6 +40,8 @@ protected:
     void slide(const Slide& slide, engine::Action done = {});
     /// Shows the page's buttons, points at `item` from `height` above it, and offers it for one press.
     void arm(engine::Node& item, double height, play::Glow glow, engine::Action pressed);
+    /// A drop has hit: the hint and the carried item vanish, and the target shows what becomes of it.
+    void handOver();
     /// The step blocker keeps touches from the props, but not from the page's buttons.
     void blockProps(bool blocked);
     void playSound(std::string_view name) { services_.sound.playSound(name); }

@@ -11,24 +11,20 @@ void waitForHand(Cook& cook) {
     cook.waitUntil([&] { return cook.sees("hand_mc") || finished(cook); }, "the hint hand");
 }
 
-engine::Point fingertip(const Cook& cook) {
-    return cook.node("hand_mc").toStage({0, 45});
-}
-
 /// A tap where the hint hand points, so that a hand beside its target fails the play.
 void tapAtHand(Cook& cook) {
     waitForHand(cook);
-    cook.tap(fingertip(cook));
+    cook.tap(cook.fingertip());
 }
 
 void pickUpAtHand(Cook& cook, std::string_view item) {
     cook.waitUntil([&] { return cook.armed(item); }, item);
-    cook.press(fingertip(cook));
+    cook.press(cook.fingertip());
     if (!cook.holds(item)) throw std::runtime_error("the hint hand misses " + std::string(item));
 }
 
 void dropAtHand(Cook& cook) {
-    cook.dropAt(fingertip(cook));
+    cook.dropAt(cook.fingertip());
 }
 
 /// Opens the oven and carries `item1` into it.

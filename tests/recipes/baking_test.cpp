@@ -13,14 +13,6 @@ using testing::IsEmpty;
 
 constexpr Point nowhere{900, 130};
 
-/// The time from now until the iris begins to close.
-double msUntilAdvance(Cook& cook) {
-    const double start = cook.now();
-    const auto closing = [&] { return cook.node("cont_mc").effect() != engine::Effect::None; };
-    while (!closing() && cook.now() < start + 10000) cook.wait(10);
-    return cook.now() - start;
-}
-
 void waitForScoop(Cook& cook) {
     cook.waitUntil([&] { return cook.holds("item1"); }, "the scoop");
 }
@@ -62,7 +54,7 @@ TEST(BouncingTray, GivesNoSeventhCup) {
     playBouncingTray(cook);
     cook.press(cook.centreOf("cups_mc"));
     EXPECT_FALSE(cook.sees("cup"));
-    EXPECT_NEAR(msUntilAdvance(cook), 1300, engine::frameMs);
+    EXPECT_NEAR(cook.msUntilAdvance(), 1300, engine::frameMs);
 }
 
 TEST(ScoopFill, RefusesWrongDrops) {
@@ -89,14 +81,14 @@ TEST(ScoopFill, GivesEachConeThreeLayers) {
     cook.waitUntil([&] { return cook.sees("stopAction_mc"); }, "the goal");
     for (int cone = 1; cone <= 6; ++cone) EXPECT_EQ(cook.frame(numbered("box.c", cone) + ".c"), 60);
     EXPECT_EQ(cook.takeEffects(), std::vector<std::string>(18, "oilPouring"));
-    EXPECT_NEAR(msUntilAdvance(cook), 2000, engine::frameMs);
+    EXPECT_NEAR(cook.msUntilAdvance(), 2000, engine::frameMs);
 }
 
 TEST(ScoopFill, EndsTwoSecondsAfterTheLastDropInTheBrownieAndCupcakeRecipes) {
     for (const auto& [course, number] : {std::pair{brownieCourse, 5}, {cupcakeCourse, 3}}) {
         Cook cook(course, number);
         playScoopFill(cook);
-        EXPECT_NEAR(msUntilAdvance(cook), 2000, engine::frameMs) << course;
+        EXPECT_NEAR(cook.msUntilAdvance(), 2000, engine::frameMs) << course;
     }
 }
 
@@ -136,7 +128,7 @@ TEST(HoldFill, SendsTheBagHomeAfterTheLastCup) {
     cook.takeEffects();
     playHoldFill(cook);
     EXPECT_EQ(cook.takeEffects(), std::vector<std::string>(4, "scratch"));
-    EXPECT_NEAR(msUntilAdvance(cook), 2000, engine::frameMs);
+    EXPECT_NEAR(cook.msUntilAdvance(), 2000, engine::frameMs);
     EXPECT_EQ(cook.node("item1").position(), (Point{1090, 565}));
 }
 
@@ -199,7 +191,7 @@ TEST_F(TrayOven, AMissedBakedTrayStaysInHand) {
     cook.waitUntil([&] { return cook.sees("stopAction_mc"); }, "the goal");
     EXPECT_THAT(cook.takeEffects(),
                 ElementsAre("OvenOpen", "OvenClose", "buttonSnd", "ovanrun", "buttonSnd", "OvenOpen", "OvenClose"));
-    EXPECT_NEAR(msUntilAdvance(cook), 1000, engine::frameMs);
+    EXPECT_NEAR(cook.msUntilAdvance(), 1000, engine::frameMs);
 }
 
 TEST(OvenWithoutSwitch, EndsWhenTheTrayIsOut) {
@@ -207,7 +199,7 @@ TEST(OvenWithoutSwitch, EndsWhenTheTrayIsOut) {
     cook.takeEffects();
     playTrayOven(cook);
     EXPECT_THAT(cook.takeEffects(), ElementsAre("OvenOpen", "OvenClose", "OvenOpen"));
-    EXPECT_NEAR(msUntilAdvance(cook), 500, engine::frameMs);
+    EXPECT_NEAR(cook.msUntilAdvance(), 500, engine::frameMs);
 }
 
 TEST(PanOven, TakesNoTapBeforeItIsFilledOrWhileItBakes) {
@@ -233,7 +225,7 @@ TEST(PanOven, TakesNoTapBeforeItIsFilledOrWhileItBakes) {
     EXPECT_THAT(cook.device().audio().effects(), Contains("clocktime"));
     expectDeafAt(48);
     cook.tapWhenArmed("ovan.hit121");
-    EXPECT_NEAR(msUntilAdvance(cook), 1000, engine::frameMs);
+    EXPECT_NEAR(cook.msUntilAdvance(), 1000, engine::frameMs);
 }
 
 }  // namespace

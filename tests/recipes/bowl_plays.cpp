@@ -28,8 +28,8 @@ const Node* armedProp(const Node& node, Point place) {
 
 void followHand(Cook& cook) {
     if (!cook.sees("hand_mc")) return;
-    if (cook.stage().input().dragged()) return cook.dropAt(fingertip(cook));
-    const Node* prop = armedProp(*cook.node("hand_mc").parent(), fingertip(cook));
+    if (cook.stage().input().dragged()) return cook.dropAt(cook.fingertip());
+    const Node* prop = armedProp(*cook.node("hand_mc").parent(), cook.fingertip());
     if (!prop) return;
     const Point place = engine::pointOn(*prop);
     cook.press(place);
@@ -63,10 +63,6 @@ void rubUntilMashed(Cook& cook) {
 
 int picture(const Cook& cook) {
     return cook.sees("dis_screen") ? cook.frame("dis_screen") : 0;
-}
-
-Point fingertip(const Cook& cook) {
-    return cook.node("hand_mc").toStage({-6, 40});
 }
 
 void followBowl(Cook& cook) {

@@ -120,7 +120,7 @@ TEST(Bowl, AnEggStaysInHandAndCracksAfterTwoKnocksAndOneTap) {
     cook.wait(500);
     EXPECT_EQ(cook.frame("bowl"), 23);
     EXPECT_FALSE(cook.sees("egg2"));
-    EXPECT_TRUE(cook.node("egg1").bounds().contains(fingertip(cook))) << "the hand points at an egg, not at the gap";
+    EXPECT_TRUE(cook.node("egg1").bounds().contains(cook.fingertip())) << "the hand points at an egg, not at the gap";
 
     playUntilArmed(cook, "item2");
     EXPECT_NE(cook.sees("egg1"), cook.sees("egg3")) << "this dough takes two eggs";

@@ -67,6 +67,13 @@ bool Cook::holds(std::string_view path) const {
     return sees(path) && stage().input().dragged() == find(path);
 }
 
+double Cook::msUntilAdvance() {
+    const double start = now();
+    const auto closing = [&] { return node("cont_mc").effect() != engine::Effect::None; };
+    while (!closing() && now() < start + 10000) wait(10);
+    return now() - start;
+}
+
 void Cook::pickUp(std::string_view item) {
     waitUntil([&] { return armed(item); }, item);
     press(pointOn(item));

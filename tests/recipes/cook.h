@@ -60,6 +60,10 @@ public:
     bool armed(std::string_view path) const;
     /// Whether `path` is shown and follows the pointer.
     bool holds(std::string_view path) const;
+    /// Where the hint hand points.
+    engine::Point fingertip() const { return node("hand_mc").toStage({-6, 40}); }
+    /// Waits until the iris begins to close, and gives the time that took.
+    double msUntilAdvance();
 
 private:
     const Course* course_ = nullptr;

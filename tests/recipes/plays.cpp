@@ -35,6 +35,14 @@ std::vector<Row> rows() {
         {playPanOven, {"conenew3.level7"}},
 
         // Work by hand.
+        {playScoopAndPipe, {"conenew2.level6"}},
+        {playRub, {"conenew2.level8", "conenew2.level10", "conenew3.level4"}},
+        {playRepeatDrop, {"conenew2.level9", "conenew2.level11"}},
+        {playTransfer, {"conenew2.level12"}},
+        {playDropAndTap, {"conenew3.level6", "conenew3.level8"}},
+        {playChop, {"conenew4.level4"}},
+        {playGarnish, {"conenew4.level9"}},
+        {playPressAndCut, {"Brownie.level3"}},
 
         // Creams and decorating.
         {playCreamMachine, {"conenew1.level16", "conenew2.level13", "Brownie.level7", "Cupcake.level5"}},

@@ -27,6 +27,16 @@ void playTrayOven(Cook& cook);
 void playPanOven(Cook& cook);
 
 // Work by hand.
+void playScoopAndPipe(Cook& cook);
+void playRub(Cook& cook);
+void playRepeatDrop(Cook& cook);
+void playTransfer(Cook& cook);
+void playDropAndTap(Cook& cook);
+void playChop(Cook& cook);
+void playGarnish(Cook& cook);
+void playPressAndCut(Cook& cook);
+/// The first half of a pass of `playScoopAndPipe`, which leaves the full bag in hand.
+void fillPipingBag(Cook& cook);
 
 // Creams and decorating.
 void playCreamMachine(Cook& cook);

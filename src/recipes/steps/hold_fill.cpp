@@ -29,9 +29,7 @@ void HoldFill::drop() {
         play::firstFreeTarget(bag_, tray_, "cup", data_.cups, [this](int n) { return fillOf(n).frame() == 1; });
     if (cup == 0) return;
     if (!data_.dropSound.empty()) playSound(data_.dropSound);
-    hint_.hide();
-    carrier_.letGo();
-    bag_.hide();
+    handOver();
     engine::Clip& fill = fillOf(cup);
     fill.nextFrame();
     host_.showOverlay(data_.overlayFrame);

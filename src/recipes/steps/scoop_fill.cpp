@@ -47,13 +47,13 @@ void ScoopFill::drop() {
 }
 
 void ScoopFill::dip() {
-    putAway();
+    handOver();
     bowl().gotoAndPlay(2);
     bowl().clip("level").nextFrame();
 }
 
 void ScoopFill::pourInto(int mould) {
-    putAway();
+    handOver();
     served_.set(mould - 1);
     playSound("oilPouring");
     engine::Clip& slot = box_.clip(engine::numbered("c", mould));
@@ -61,13 +61,6 @@ void ScoopFill::pourInto(int mould) {
     if (served_.all() && data_.ending == Ending::BowlShrinks) {
         scope_.tween(scoop_, {.to = data_.scoopRest, .ms = changeMs}, [this] { shrinkAway(); });
     }
-}
-
-/// While a bowl or a mould plays, that clip shows the scoop at work.
-void ScoopFill::putAway() {
-    hint_.hide();
-    carrier_.letGo();
-    scoop_.hide();
 }
 
 void ScoopFill::handBack(int frame, double angle) {

@@ -53,7 +53,6 @@ private:
     void drop();
     void dip();
     void pourInto(int mould);
-    void putAway();
     void handBack(int frame, double angle);
     void onFilled();
     void endPass();

@@ -1,0 +1,128 @@
+#include "recipes/steps/handwork/scoop_and_pipe.h"
+
+namespace recipes {
+namespace {
+
+constexpr int cones = 6;
+constexpr int emptyFrame = 1;
+constexpr int fullFrame = 2;
+constexpr double levelAngle = -10;
+constexpr double dippingAngle = -33;
+constexpr double hintHeight = 150;
+constexpr engine::Point bowlHint{0, -200};
+constexpr engine::Point beakerHint{50, -100};
+constexpr engine::Tween scoopReturn{.to = engine::Point{922, 606}, .rotation = 0, .ms = 1000};
+constexpr engine::Tween bagReturn{.to = engine::Point{837, 511}, .ms = 1000};
+constexpr int overlayFrame = 12;
+constexpr double readyMs = 1;
+constexpr double landingMs = 300;
+constexpr double endMs = 2000;
+
+}  // namespace
+
+ScoopAndPipe::ScoopAndPipe(StepHost& host, const Data& data)
+    : Step(host, data.clip),
+      scoop_(view_.clip("item1")),
+      bowl_(view_.clip("bowl1")),
+      beaker_(view_.child("bowl2")),
+      lining_(beaker_.clip("ss")),
+      bag_(view_.clip("creamblw")),
+      box_(view_.child("box")) {
+    scope_.after(readyMs, [this] { offerScoop(); });
+    scope_.onCall(bowl_, "scooped", [this] { carryScoop(fullFrame, levelAngle); });
+    scope_.onCall(lining_, "landed", [this] { onScoopLanded(); });
+    scope_.onCall(box_, "filled", [this](engine::Clip& cone) { onConeFilled(cone); });
+}
+
+void ScoopAndPipe::offerScoop() {
+    arm(scoop_, hintHeight, play::Glow::None, [this] {
+        play::showShadow(scoop_, false);
+        carryScoop(emptyFrame, levelAngle);
+    });
+}
+
+void ScoopAndPipe::carryScoop(int frame, double angle) {
+    if (frame == emptyFrame) {
+        hint_.showAt(bowl_, bowlHint);
+    } else {
+        hint_.showAt(beaker_, beakerHint);
+    }
+    scoop_.gotoAndStop(frame);
+    scoop_.setRotation(angle);
+    carrier_.carry(scoop_, [this] { dropScoop(); });
+}
+
+void ScoopAndPipe::dropScoop() {
+    const bool empty = scoop_.frame() == emptyFrame;
+    const engine::Node& target = empty ? bowl_ : beaker_;
+    if (!scoop_.child("hit").overlaps(target.child("bowlhit"))) return;
+    handOver();
+    if (empty) return bowl_.gotoAndPlay(2);
+    lining_.gotoAndPlay(lining_.frame() + 1);
+}
+
+void ScoopAndPipe::onScoopLanded() {
+    if (lining_.frame() < lining_.frameCount()) return carryScoop(emptyFrame, dippingAngle);
+    bowl_.clip("level").nextFrame();
+    scoop_.gotoAndStop(emptyFrame);
+    scoop_.show();
+    scope_.tween(scoop_, scoopReturn, [this] {
+        play::showShadow(scoop_, true);
+        offerBag();
+    });
+}
+
+void ScoopAndPipe::offerBag() {
+    hint_.showAt(beaker_, beakerHint);
+    carrier_.offer(beaker_, play::Glow::None, [this] {
+        hint_.showAbove(box_, hintHeight);
+        lining_.hide();
+        bag_.gotoAndStop(fullFrame);
+        carrier_.carry(bag_, [this] { dropBag(); });
+    });
+}
+
+void ScoopAndPipe::dropBag() {
+    const int number = play::firstFreeTarget(bag_.child("hit"), box_, "c", cones,
+                                             [this](int n) { return cone(n).frame() == emptyFrame; });
+    if (number == 0) return;
+    handOver();
+    cone(number).nextFrame();
+    scope_.after(landingMs, [this, number] { tapThrough(cone(number)); });
+}
+
+void ScoopAndPipe::tapThrough(engine::Clip& cone) {
+    host_.showOverlay(overlayFrame);
+    engine::Node& hit = cone.child("hit");
+    hit.setHandCursor(true);
+    scope_.onPress(hit, [&cone] { cone.gotoAndPlay(cone.frame() + 1); });
+}
+
+void ScoopAndPipe::onConeFilled(engine::Clip& cone) {
+    engine::Node& hit = cone.child("hit");
+    hit.setHandCursor(false);
+    scope_.off(hit, engine::Pointer::Press);
+    host_.hideOverlay();
+    bag_.gotoAndStop(emptyFrame);
+    bag_.show();
+    if (++filled_ == cones) {
+        scenery_.tween(bag_, bagReturn, [this] { hangBag(); });
+        return finish(endMs);
+    }
+    scope_.tween(bag_, bagReturn, [this] {
+        hangBag();
+        offerScoop();
+    });
+}
+
+void ScoopAndPipe::hangBag() {
+    bag_.hide();
+    lining_.gotoAndStop(emptyFrame);
+    lining_.show();
+}
+
+engine::Clip& ScoopAndPipe::cone(int number) const {
+    return box_.child(engine::numbered("c", number)).clip("c");
+}
+
+}  // namespace recipes

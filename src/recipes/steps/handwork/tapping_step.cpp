@@ -1,0 +1,24 @@
+#include "recipes/steps/handwork/tapping_step.h"
+
+namespace recipes {
+namespace {
+
+constexpr double hintHeight = 150;
+constexpr double endMs = 1000;
+
+}  // namespace
+
+void TappingStep::tapToAdvance(engine::Node& vessel, engine::Clip& content, int overlayFrame) {
+    host_.showOverlay(overlayFrame);
+    hint_.showAbove(vessel, hintHeight);
+    vessel.setHandCursor(true);
+    scope_.onPress(vessel, [this, &vessel, &content] {
+        content.nextFrame();
+        if (content.frame() < content.frameCount()) return;
+        vessel.setHandCursor(false);
+        host_.hideOverlay();
+        finish(endMs);
+    });
+}
+
+}  // namespace recipes

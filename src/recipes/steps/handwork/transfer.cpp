@@ -1,0 +1,73 @@
+#include "recipes/steps/handwork/transfer.h"
+
+namespace recipes {
+namespace {
+
+constexpr int pieces = 6;
+constexpr int emptyFrame = 1;
+constexpr Slide bowlEntrance{"bowl", {350, 490}};
+constexpr Slide plateEntrance{"bowl1", {900, 600}};
+constexpr engine::Tween plateExit{.to = engine::Point{1800, 520}, .ms = 500};
+constexpr engine::Tween blenderEntrance{.to = engine::Point{880, 440}, .ms = 500};
+constexpr double plateHintHeight = 150;
+constexpr double hintHeight = 100;
+constexpr double lidMs = 1000;
+constexpr int overlayFrame = 13;
+
+}  // namespace
+
+Transfer::Transfer(StepHost& host, const Data& data)
+    : TappingStep(host, data.clip),
+      plate_(view_.child("bowl1")),
+      bowl_(view_.child("bowl")),
+      blender_(view_.child("bolw3")),
+      carriedPiece_(view_.child("item")),
+      carriedContent_(view_.child("itemk")) {
+    slideIn({bowlEntrance, plateEntrance}, [this] { offerPieces(); });
+}
+
+void Transfer::offerPieces() {
+    host_.showButtons();
+    hint_.showAbove(plate_, plateHintHeight);
+    for (int number = 1; number <= pieces; ++number) {
+        engine::Node& piece = plate_.child(engine::numbered("item", number));
+        carrier_.offer(piece, play::Glow::OnHover, [this, &piece] { takePiece(piece); });
+    }
+}
+
+void Transfer::takePiece(engine::Node& piece) {
+    piece.hide();
+    hint_.showAbove(bowl_, hintHeight);
+    carrier_.carry(carriedPiece_, [this] { dropPiece(); });
+}
+
+void Transfer::dropPiece() {
+    if (!carriedPiece_.overlaps(bowl_)) return;
+    handOver();
+    engine::Clip& content = bowl_.clip("s");
+    content.nextFrame();
+    if (content.frame() < emptyFrame + pieces) return offerPieces();
+    bringBlender();
+}
+
+void Transfer::bringBlender() {
+    scope_.tween(plate_, plateExit, [this] {
+        scope_.tween(blender_, blenderEntrance,
+                     [this] { arm(bowl_, hintHeight, play::Glow::OnHover, [this] { liftContent(); }); });
+    });
+}
+
+void Transfer::liftContent() {
+    bowl_.clip("s").gotoAndStop(emptyFrame);
+    hint_.showAbove(blender_, hintHeight);
+    carrier_.carry(carriedContent_, [this] { dropContent(); });
+}
+
+void Transfer::dropContent() {
+    if (!carriedContent_.overlaps(blender_)) return;
+    handOver();
+    blender_.clip("s").nextFrame();
+    scope_.after(lidMs, [this] { tapToAdvance(blender_, blender_.clip("s"), overlayFrame); });
+}
+
+}  // namespace recipes
