@@ -96,7 +96,7 @@ void PartyMode::showLevelUp() {
 
 void PartyMode::pressNext() {
     services_.ads.preloaderActive = false;
-    if (++visit_.nextPresses % adCadence == 0 && services_.ads.supported()) {
+    if (++visit_.nextPresses % adCadence == 0) {
         services_.ads.showInterstitial(scope_, [this] { leaveLevelUp(); });
     } else {
         leaveLevelUp();
@@ -138,9 +138,7 @@ void PartyMode::pressDone() {
     showPageButtons(false);
     scene_->child("done_btn").hide();
     sceneScope_.tween(scene_->child("kivlantorMc"), bannerIn);
-    if (++visit_.donePresses % adCadence == 0 && services_.ads.supported()) {
-        services_.ads.showNetworkInterstitial(/*onlyIfCached=*/false);
-    }
+    if (++visit_.donePresses % adCadence == 0) services_.ads.showNetworkInterstitial(/*onlyIfCached=*/false);
     celebrate([this] { sceneScope_.after(endButtonsDelayMs, [this] { showEndButtons(true); }); });
 }
 

@@ -195,6 +195,40 @@ TEST(PartyFreePlay, AcceptsEverythingEndsWithDoneAndStartsAgain) {
     EXPECT_EQ(player.level(), 1);
 }
 
+/// Gives "A" and closes the ad if one comes, otherwise ".".
+char noteAd(Decorator& player) {
+    player.wait(3500);
+    if (!player.canTouch("ad.close_btn")) return '.';
+    player.tap("ad.close_btn");
+    return 'A';
+}
+
+TEST(PartyAds, ComeAtEveryThirdNextAndEveryThirdDoneOfTheRun) {
+    Decorator player({.settings = {.ads = shell::AdOffer::All}});
+    player.tap("backbtn");
+    std::string atNext, atDone;
+    for (int visit = 0; visit < 4; ++visit) {
+        player.tap("decorat_btn");
+        player.tap("freeGame_btn");
+        player.waitFor("done_btn");
+        player.tap("done_btn");
+        atDone += noteAd(player);
+        player.waitFor("exit_btn");
+        player.tap("exit_btn");
+
+        startLevelPlay(player);
+        player.copyTarget();
+        player.pressNext();
+        atNext += noteAd(player);
+        player.awaitRound();
+        EXPECT_EQ(player.level(), visit + 2);
+        EXPECT_EQ(player.node("mute_mc").alpha(), 1);
+        player.tap("back_btn");
+    }
+    EXPECT_EQ(atNext, "..A.");
+    EXPECT_EQ(atDone, "..A.");
+}
+
 TEST(Party, LeavingDuringThePreviewEndsTheModeAndItsClock) {
     for (const auto& [button, page] : {std::pair{"back_btn", "selectPage"}, {"menu_btn", "startPage"}}) {
         Decorator player(saved("{}"));
