@@ -120,7 +120,6 @@ DisplayList Flattener::flatten(const Node& root, const Matrix& toPixels, const R
     sharp_ = sharp;
     provisional_ = false;
     visit(root, {.toPixels = toPixels, .limit = pixels});
-    cache_.paintNew();
     std::erase_if(histories_, [&](const auto& entry) { return entry.second.lastList != lists_; });
     return std::exchange(list_, {});
 }

@@ -1,5 +1,7 @@
 #include "render/raster_cache.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -76,6 +78,12 @@ bool Raster::hasShape(const Matrix& other) const {
 std::uint64_t mixed(std::uint64_t key, std::uint64_t value) {
     const std::uint64_t product = (key ^ value) * 0x9e3779b97f4a7c15 + key;
     return product ^ (product >> 29);
+}
+
+RasterCache::RasterCache() {
+    // Left to adapt, the allocator soon keeps the pixels of every dropped raster, in a heap for each thread.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_ARENA_MAX, 2);
 }
 
 template <class Fits>

@@ -39,6 +39,8 @@ class RasterCache {
 public:
     using Shared = std::shared_ptr<const Raster>;
 
+    RasterCache();
+
     /// `shape` has no translation.
     Shared exact(const Subject& subject, const engine::Matrix& shape);
     /// The exact raster if it can be had without holding up the picture. Otherwise that is made in the

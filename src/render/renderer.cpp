@@ -12,7 +12,7 @@ namespace {
 using engine::Rect;
 
 constexpr engine::Color backdrop{0xfffaf0};
-constexpr double cachedScreens = 3;
+constexpr double cachedScreens = 2.5;
 constexpr double pi = std::numbers::pi;
 
 void addOval(cairo_t* canvas, const Rect& rect) {
@@ -85,6 +85,7 @@ std::vector<Rect> Renderer::draw(const engine::Node& root, Quality quality, cons
     const std::vector<Rect> damage = drawn == 0 ? std::vector{pixels} : damageBetween(shown_, list);
     shown_ = std::move(list);
     cache_.trim(static_cast<std::size_t>(pixels.width * pixels.height * 4 * cachedScreens));
+    cache_.paintNew();
     for (const Rect& rect : damage) repaint(rect);
     cairo_surface_flush(image());
     return damage;

@@ -20,6 +20,8 @@ PreloaderPage::PreloaderPage(Recipe& root) : Page(root, "shell/menus#preloader")
 }
 
 void PreloaderPage::advanceBar() {
+    const auto& languages = text::languages();
+    if (framesLoaded_ < std::ssize(languages)) root_.localization().prepare(languages[framesLoaded_].name);
     ++framesLoaded_;
     view_.field("bar_content.Loader_txt").setText(std::to_string(100 * framesLoaded_ / framesToLoad) + "%");
     view_.child("bar_content.loadbar.bar").setScale(static_cast<double>(framesLoaded_) / framesToLoad, 1);
