@@ -18,6 +18,7 @@ using engine::Rect;
 
 /// How long a node must keep its scale and rotation before it gets a raster of that very shape.
 constexpr double restMs = 200;
+constexpr double deepestSharpZoom = 1.25;
 constexpr double glowRadius = 8;
 constexpr std::uint64_t haloIdBit = 1ULL << 63;
 
@@ -244,7 +245,12 @@ Subject Flattener::subjectOf(const Node& node, const Context& context, History& 
 
 RasterCache::Shared Flattener::rasterFor(const Subject& subject, const Matrix& shape, const History& history) {
     if (sharp_) return cache_.exact(subject, shape);
-    return now_ >= history.restsFrom ? cache_.prompt(subject, shape) : cache_.stretchable(subject, shape, resolution_);
+    const bool resting = now_ >= history.restsFrom;
+    // A room that is zoomed into lies mostly off the screen, and would take many screens of memory.
+    const bool room = subject.bounds.width >= engine::stageArea.width;
+    if (room && (!resting || shape.scaleX() > deepestSharpZoom * resolution_.x))
+        return cache_.prompt(subject, {.a = resolution_.x, .d = resolution_.y});
+    return resting ? cache_.prompt(subject, shape) : cache_.stretchable(subject, shape, resolution_);
 }
 
 }  // namespace render

@@ -1,5 +1,6 @@
 #include "shell/recipe.h"
 
+#include "engine/clip_library.h"
 #include "play/ad_caller.h"
 #include "shell/page_table.h"
 
