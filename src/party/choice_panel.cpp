@@ -17,6 +17,11 @@ constexpr engine::Tween panelIn{.x = 1048, .ms = 800, .ease = Ease::BackOut};
 constexpr engine::Tween panelOut{.x = closedX, .ms = 800, .ease = Ease::BackIn};
 constexpr engine::Tween panelAway{.x = 1800, .ms = moveMs};
 
+Point placeOf(Kind kind, const Level& level) {
+    const Point* places = level.itemCnt == std::size(fourButtonPlaces) ? fourButtonPlaces : threeButtonPlaces;
+    return places[numberOf(kind) - 1];
+}
+
 }  // namespace
 
 ChoicePanel::ChoicePanel(engine::Scope& owner, engine::Node& view, const Level& level, Chosen chosen)
@@ -31,16 +36,15 @@ ChoicePanel::ChoicePanel(engine::Scope& owner, engine::Node& view, const Level& 
 }
 
 void ChoicePanel::bringIn() {
-    const Point* places = level_.itemCnt == std::size(fourButtonPlaces) ? fourButtonPlaces : threeButtonPlaces;
     for (const Kind kind : level_.kinds()) {
-        scope_.tween(button(kind), {.to = places[numberOf(kind) - 1], .ms = moveMs});
+        scope_.tween(button(kind), {.to = placeOf(kind, level_), .ms = moveMs});
         scope_.onPress(button(kind), [this, kind] { open(kind); });
     }
     scope_.onClick(panel_.child("close_btn"), [this] { close(); });
 }
 
 void ChoicePanel::showHint() {
-    hint_.showAt(button(Kind::Icing), hintOffset);
+    hint_.showAt(placeOf(Kind::Icing, level_) + hintOffset);
 }
 
 void ChoicePanel::withdraw() {

@@ -1,6 +1,7 @@
 #include "tours.h"
 
 #include "factory/worker.h"
+#include "party/decorator.h"
 #include "recipes/plays.h"
 #include "serving/shopkeeper.h"
 
@@ -51,6 +52,11 @@ void serveTheLastDay(const support::Setup& setup) {
     keeper.wait(2 * glanceMs);
 }
 
+void decorateAtTheParty(support::Setup setup) {
+    setup.stores["partyMode"] = R"({"partyLevels":11})";
+    party::Decorator(setup).winAllLevels();
+}
+
 }  // namespace
 
 std::vector<Tour> tours() {
@@ -59,7 +65,7 @@ std::vector<Tour> tours() {
         const std::string name(course.piecePrefix.substr(0, course.piecePrefix.find('.')));
         all.push_back({name, [&course](const support::Setup& setup) { cook(course, setup); }});
     }
-    all.insert(all.end(), {{"factory", workInTheFactory}, {"serving", serveTheLastDay}});
+    all.insert(all.end(), {{"factory", workInTheFactory}, {"serving", serveTheLastDay}, {"party", decorateAtTheParty}});
     return all;
 }
 
