@@ -247,7 +247,7 @@ RasterCache::Shared Flattener::rasterFor(const Subject& subject, const Matrix& s
     if (sharp_) return cache_.exact(subject, shape);
     const bool resting = now_ >= history.restsFrom;
     // A room that is zoomed into lies mostly off the screen, and would take many screens of memory.
-    const bool room = subject.bounds.width >= engine::stageArea.width;
+    const bool room = subject.bounds.width > engine::stageArea.width / 2;
     if (room && (!resting || shape.scaleX() > deepestSharpZoom * resolution_.x))
         return cache_.prompt(subject, {.a = resolution_.x, .d = resolution_.y});
     return resting ? cache_.prompt(subject, shape) : cache_.stretchable(subject, shape, resolution_);
