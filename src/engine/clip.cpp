@@ -179,6 +179,7 @@ void Clip::place(std::size_t index, const FrameSpan& span, double position) {
     node->visible_ = design.visible;
     node->touchable_ = design.touchable;
     node->button_ = design.button;
+    node->upright_ = design.upright;
     insert(*node, depthFor(index));
     placed_[index] = node;
     follow(*node, design, span, position);

@@ -60,6 +60,7 @@ struct ChildDesign {
     bool visible = true;
     bool touchable = true;
     bool button = false;
+    bool upright = false;
 
     std::shared_ptr<const ClipDesign> clip;
     Sync sync = Sync::Free;

@@ -11,9 +11,9 @@ namespace {
 
 using Pose = std::vector<std::pair<Property, double>>;
 
-const std::initializer_list<std::string_view> commonKeys = {"name",   "at",    "x",         "y",    "scale",   "rotate",
-                                                            "alpha",  "color", "frames",    "keys", "visible", "touch",
-                                                            "button", "crop",  "crop_oval", "each", "step"};
+const std::initializer_list<std::string_view> commonKeys = {
+    "name", "at",      "x",     "y",      "scale", "rotate",    "alpha", "color", "frames",
+    "keys", "visible", "touch", "button", "crop",  "crop_oval", "each",  "step",  "upright"};
 
 template <class T>
 T choose(const Value& value, std::initializer_list<std::pair<std::string_view, T>> choices) {
@@ -248,6 +248,7 @@ private:
         if (const Value* visible = value.find("visible")) child.visible = visible->asFlag();
         if (const Value* touch = value.find("touch")) child.touchable = touch->asFlag();
         if (const Value* button = value.find("button")) child.button = button->asFlag();
+        if (const Value* upright = value.find("upright")) child.upright = upright->asFlag();
         if (const Value* crop = value.find("crop")) child.crop = Crop{crop->asRect(), false};
         if (const Value* crop = value.find("crop_oval")) child.crop = Crop{crop->asRect(), true};
         if (const Value* spans = value.find("frames")) {

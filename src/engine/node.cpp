@@ -208,7 +208,9 @@ Point Node::flightOffset() const {
 Matrix Node::matrix() const {
     const double zoom = effect_ == Effect::Zoom ? std::max(0.0, get(Property::Reveal)) : 1;
     const Point place = effect_ == Effect::Fly ? position() + flightOffset() : position();
-    return Matrix::placing(place, scaleX() * zoom, scaleY() * zoom, rotation());
+    double angle = rotation();
+    for (const Node* outer = upright_ ? parent_ : nullptr; outer; outer = outer->parent_) angle -= outer->rotation();
+    return Matrix::placing(place, scaleX() * zoom, scaleY() * zoom, angle);
 }
 
 Matrix Node::stageMatrix() const {

@@ -222,6 +222,8 @@ private:
     bool touchable_ = true;
     bool handCursor_ = false;
     bool button_ = false;
+    /// Takes back the rotations of everything around it.
+    bool upright_ = false;
     std::unique_ptr<Hooks> hooks_;
 };
 

@@ -23,6 +23,9 @@ synced:
   children:
     - {name: stretched, clip: {frames: 3, children: [{name: dot, area: [0, 0, 1, 1], keys: {1: {x: 0}, 3: {x: 80}}}]}, sync: stretch}
     - {name: looped, clip: {frames: 3, cues: {2: {call: never}}}, sync: loop}
+jug:
+  children:
+    - {name: body, rotate: 30, children: [{rotate: 60, children: [{name: liquid, x: 100, upright: true, area: [0, 0, 40, 10]}]}]}
 row:
   params: {gap: 10, prefix: cup}
   children:
@@ -46,6 +49,13 @@ TEST(Timeline, CuesRunOnEveryEntryButNotOnStaying) {
     EXPECT_EQ(clip.frame(), 6);
     clip.gotoAndStop(4);
     EXPECT_THAT(scene.log, ElementsAre("four", "frame", "ding", "frame", "frame", "four"));
+}
+
+TEST(Timeline, AnUprightChildIsCarriedRoundWithoutTurning) {
+    Scene scene(documents);
+    const Rect liquid = scene.add("jug").child("body.liquid").bounds();
+    EXPECT_NEAR(liquid.y, 100, 1e-6);
+    EXPECT_NEAR(liquid.width, 40, 1e-6);
 }
 
 TEST(Timeline, ACueWinsOverTheGotoAndTheEndsAreHarmless) {

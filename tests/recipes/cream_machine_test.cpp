@@ -64,6 +64,7 @@ TEST(CreamMachine, OkStartsOnlyLitPressesWhoseCreamWouldChange) {
     carry(cook, "cup1", "hit1");
     carry(cook, "cup2", "hit2");
     cook.takeEffects();
+    EXPECT_TRUE(cook.sees("ok_halo"));
 
     cook.tap("pressok");
     EXPECT_EQ(cook.frame("pressok"), 2);
@@ -74,6 +75,7 @@ TEST(CreamMachine, OkStartsOnlyLitPressesWhoseCreamWouldChange) {
     EXPECT_EQ(cook.frame("li1"), 1);
 
     for (int turn = 0; turn < 4; ++turn) cook.tap("cr1");
+    EXPECT_FALSE(cook.sees("ok_halo"));
     cook.tap("pressok");
     EXPECT_EQ(cook.frame("pressok"), 1);
     EXPECT_EQ(cook.frame("li1"), 2);

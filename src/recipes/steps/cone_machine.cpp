@@ -23,16 +23,16 @@ void ConeMachine::lifted(Origin from) {
 
 void ConeMachine::slotTaken(int slot, Origin from) {
     if (from == Origin::Tray) playSound("buttonSnd");
-    lamp(slot).gotoAndStop(lampLit);
+    setLamp(slot, lampLit);
 }
 
 void ConeMachine::slotFilled(int slot) {
     okButton().gotoAndStop(okReady);
-    lamp(slot).gotoAndStop(lampOff);
+    setLamp(slot, lampOff);
 }
 
 void ConeMachine::slotEmptied(int slot) {
-    lamp(slot).gotoAndStop(lampOff);
+    setLamp(slot, lampOff);
 }
 
 void ConeMachine::point(const Hint& hint) {
@@ -42,8 +42,8 @@ void ConeMachine::point(const Hint& hint) {
 
 void ConeMachine::chooseFlavour(int slot) {
     playSound("buttonSnd");
-    if (slotCake(slot).visible()) lamp(slot).gotoAndStop(lampLit);
     turnSelector(slot);
+    if (slotCake(slot).visible()) setLamp(slot, lampLit);
 }
 
 void ConeMachine::startReadyPresses() {
@@ -51,6 +51,18 @@ void ConeMachine::startReadyPresses() {
     for (int slot = 1; slot <= count; ++slot) {
         if (lamp(slot).frame() == lampLit && fill(slot)) okButton().gotoAndStop(okBusy);
     }
+    updateHalo();
+}
+
+void ConeMachine::setLamp(int slot, int look) {
+    lamp(slot).gotoAndStop(look);
+    updateHalo();
+}
+
+void ConeMachine::updateHalo() {
+    bool ready = false;
+    for (int slot = 1; slot <= count; ++slot) ready = ready || (lamp(slot).frame() == lampLit && canFill(slot));
+    machine_.child("ok_halo").setVisible(ready && okButton().frame() == okReady);
 }
 
 }  // namespace recipes

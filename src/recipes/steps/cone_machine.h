@@ -32,6 +32,8 @@ private:
     void point(const Hint& hint);
     void chooseFlavour(int slot);
     void startReadyPresses();
+    void setLamp(int slot, int look);
+    void updateHalo();
 };
 
 }  // namespace recipes

@@ -102,9 +102,13 @@ void CreamMachine::turnSelector(int slot) {
     selector(slot).gotoAndStop(selector(slot).frame() % flavourCount + 1);
 }
 
+bool CreamMachine::canFill(int slot) const {
+    return slotCake(slot).visible() && creamOn(slotCake(slot)) != chosenCream(slot);
+}
+
 bool CreamMachine::fill(int slot) {
+    if (!canFill(slot)) return false;
     const int cream = chosenCream(slot);
-    if (!slotCake(slot).visible() || creamOn(slotCake(slot)) == cream) return false;
     making_[slot - 1] = cream;
     slotCake(slot).hide();
     press(slot).child("pouring").show();

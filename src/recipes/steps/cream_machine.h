@@ -34,7 +34,9 @@ protected:
     virtual engine::Clip& selector(int slot) const = 0;
 
     void turnSelector(int slot);
-    /// Starts the press, unless no cake stands under it or the cake has the chosen cream already.
+    /// Whether a cake stands under the press that does not have the chosen cream already.
+    bool canFill(int slot) const;
+    /// Starts the press if it can fill.
     bool fill(int slot);
 
     engine::Node& machine_;

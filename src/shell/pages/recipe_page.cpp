@@ -23,10 +23,17 @@ recipes::Dish dishOf(RecipeFamily family, int coneRecipe) {
     return family == RecipeFamily::Brownie ? recipes::brownie() : recipes::cupcake();
 }
 
+std::string pictureOf(RecipeFamily family, int coneRecipe) {
+    if (family == RecipeFamily::Cone) return engine::numbered("cone", coneRecipe);
+    return family == RecipeFamily::Brownie ? "brownie" : "cupcake";
+}
+
 }  // namespace
 
 RecipePage::RecipePage(Recipe& root, RecipeFamily family)
-    : Page(root, "shell/recipe_page#page", {{"suffix", std::string(rulesOf(family).buttonSuffix)}}),
+    : Page(root, "shell/recipe_page#page",
+           {{"suffix", std::string(rulesOf(family).buttonSuffix)},
+            {"dish", pictureOf(family, root.state().coneRecipe)}}),
       sequencer_(services_, scope_, view_, rulesOf(family), dishOf(family, root.state().coneRecipe),
                  root.state().choices) {}
 
