@@ -64,9 +64,7 @@ void Sequencer::load(int number) {
     });
 
     container_.clearTransition();
-    const recipes::StepMaker& make = dish_.steps[static_cast<std::size_t>(number - 1)];
-    step_ = make ? make(*this) : std::make_unique<recipes::Step>(*this, "kit/rooms#cone1_counter");
-    if (!make) showButtons();
+    step_ = dish_.steps[static_cast<std::size_t>(number - 1)](*this);
     if (number == 1) return backdrop_.hide();
     scope_.transition(step_->view(), irisIn, [this] {
         // A step that is left at once is closing already, and still needs the backdrop.

@@ -84,7 +84,6 @@ TEST_P(Leaving, WorksOnceAtAnyMomentOfAnyStepAndSilencesIt) {
     constexpr int moments = 7;
     const Course& course = GetParam();
     for (int number = 1; number <= course.steps; ++number) {
-        if (!playOf(engine::numbered(course.piecePrefix, number))) continue;
         std::vector<std::string> buttons{"menu"};
         if (number > 1) buttons.emplace_back("back");
         if (number < course.steps) buttons.emplace_back("skip");

@@ -12,13 +12,7 @@ TEST_P(WholeRecipe, IsPlayedFromTheSelectToAgain) {
     Cook cook(GetParam(), 1, {.stores = {{"levels", "{}"}}});
     for (int number = 1; number <= GetParam().steps; ++number) {
         ASSERT_EQ(cook.step(), number);
-        if (playOf(cook.piece())) {
-            cook.playStep();
-        } else if (number < GetParam().steps) {
-            cook.goToStep(number + 1);
-        } else {
-            return;
-        }
+        cook.playStep();
     }
     EXPECT_EQ(cook.page(), "selectPage");
 }
