@@ -68,7 +68,8 @@ Dish brownie() {
         step<PressAndCut>({.clip = "recipes/biscuit_bases#brownie"}),
 
         // 4. Paper cups into the tray.
-        step<BouncingTray>({.clip = "recipes/bouncing_tray#brownie", .glow = play::Glow::OnHover}),
+        step<BouncingTray>(
+            {.clip = "recipes/bouncing_tray#brownie", .glow = play::Glow::OnHover, .hidesButtons = false}),
 
         // 5. The batter into the cups.
         step<ScoopFill>({

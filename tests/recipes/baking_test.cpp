@@ -202,6 +202,17 @@ TEST(OvenWithoutSwitch, EndsWhenTheTrayIsOut) {
     EXPECT_NEAR(cook.msUntilAdvance(), 500, engine::frameMs);
 }
 
+TEST(OvenOpenedEarly, HasTheHandPointAtTheTrayOnceItIsThere) {
+    Cook cook(cupcakeCourse, 4);
+    cook.tapWhenArmed("ovan.hit");
+    cook.wait(500);
+    ASSERT_FALSE(cook.sees("item1"));
+    EXPECT_FALSE(cook.sees("hand_mc"));
+    cook.waitFor("item1");
+    EXPECT_TRUE(cook.armed("item1"));
+    EXPECT_EQ(cook.node("hand_mc").x(), cook.node("item1").x());
+}
+
 TEST(PanOven, TakesNoTapBeforeItIsFilledOrWhileItBakes) {
     Cook cook(cone3Course, 7);
     const auto expectDeafAt = [&](int frame) {

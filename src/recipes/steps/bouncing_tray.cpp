@@ -29,7 +29,7 @@ BouncingTray::BouncingTray(StepHost& host, const Data& data)
       stack_(view_.clip("cups_mc")),
       cup_(view_.child("cup")),
       velocity_(firstVelocity) {
-    host_.hideButtons();
+    if (data_.hidesButtons) host_.hideButtons();
     scope_.after(trayStartMs, [this] { scenery_.eachFrame([this] { moveTray(); }); });
     scope_.after(readyMs, [this] { arm(stack_, hintHeight, data_.glow, [this] { takeCup(); }); });
 }

@@ -10,6 +10,8 @@ public:
     struct Data {
         std::string_view clip;
         play::Glow glow = play::Glow::None;
+        /// Until the stack is offered.
+        bool hidesButtons = true;
     };
 
     BouncingTray(StepHost& host, const Data& data);

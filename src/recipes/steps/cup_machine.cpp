@@ -1,10 +1,13 @@
 #include "recipes/steps/cup_machine.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace recipes {
 namespace {
 
-constexpr std::array pulseScales{1.01, 1.01, 1.01, 1.03};
-constexpr double pulseMs = 1000;
+constexpr std::array pulseGrowths{0.01, 0.01, 0.01, 0.03};
+constexpr double swellMs = 1000;
 constexpr double pulsePauseMs = 200;
 
 }  // namespace
@@ -12,16 +15,17 @@ constexpr double pulsePauseMs = 200;
 void CupMachine::armControls() {
     for (int slot = 1; slot <= count; ++slot) {
         selector(slot).setGlow(true);
-        pulse(slot, 0);
         scope_.onPress(selector(slot), [this, slot] { turnSelector(slot); });
         scope_.onPress(press(slot), [this, slot] { fill(slot); });
     }
+    // By the frame: a tween would have the waiting screen redrawn more than twice as often.
+    scenery_.eachFrame([this, frames = 0]() mutable { pulse(++frames * engine::frameMs); });
 }
 
-void CupMachine::pulse(int slot, double delayMs) {
-    scenery_.tween(selector(slot),
-                   {.scale = pulseScales[slot - 1], .ms = pulseMs, .delay = delayMs, .repeat = 1, .yoyo = true},
-                   [this, slot] { pulse(slot, pulsePauseMs); });
+void CupMachine::pulse(double elapsedMs) {
+    const double sinceRestMs = std::fmod(elapsedMs, 2 * swellMs + pulsePauseMs);
+    const double swell = std::max(0.0, 1 - std::abs(sinceRestMs / swellMs - 1));
+    for (int slot = 1; const double growth : pulseGrowths) selector(slot++).setScale(1 + growth * swell);
 }
 
 }  // namespace recipes

@@ -13,7 +13,7 @@ public:
 private:
     engine::Clip& selector(int slot) const override { return machine_.clip(engine::numbered("cr", slot)); }
     void armControls() override;
-    void pulse(int slot, double delayMs);
+    void pulse(double elapsedMs);
 };
 
 }  // namespace recipes

@@ -16,7 +16,9 @@ OvenStep::OvenStep(StepHost& host, std::string_view document, const Entrance& en
     : Step(host, document), oven_(view_.clip("ovan")), item_(view_.clip("item1")), entrance_(entrance) {
     if (entrance_.hidesButtons) host_.hideButtons();
     scope_.after(entrance_.delayMs, [this] { showOven(); });
-    scope_.onCall(oven_, "opened", [this] { offerItem(); });
+    scope_.onCall(oven_, "opened", [this] {
+        if (item_.visible()) offerItem();
+    });
     playOnAtTap("hit");
 }
 
@@ -28,7 +30,12 @@ void OvenStep::showOven() {
 
 void OvenStep::showItem() {
     host_.showButtons();
-    hint_.showAt(oven_, entrance_.doorHint);
+    // An eager player has opened the door while the oven flew in, or it is opening just now.
+    if (oven_.frame() == 1) {
+        hint_.showAt(oven_, entrance_.doorHint);
+    } else if (!oven_.playing()) {
+        offerItem();
+    }
     item_.show();
     scope_.transition(item_,
                       {.effect = engine::Effect::Zoom, .ms = entrance_.zoomMs, .ease = engine::Ease::ElasticInOut});
