@@ -102,6 +102,7 @@ std::vector<std::string> ClipLibrary::names() {
 }
 
 void ClipLibrary::trim() {
+    if (!trims_) return;
     files_.clear();
     designs_.clear();
 }

@@ -28,6 +28,8 @@ public:
     std::vector<std::string> names();
     /// Lets go of all that was read. Clips that exist keep their designs.
     void trim();
+    /// Turns `trim` off, for a library that serves many runs in a row.
+    void keepEverything() { trims_ = false; }
 
 private:
     std::shared_ptr<const ClipDesign> read(const std::string& name, const Value& document);
@@ -38,6 +40,7 @@ private:
     std::map<std::string, Value> files_;
     std::map<std::string, std::shared_ptr<const ClipDesign>> designs_;
     int nesting_ = 0;
+    bool trims_ = true;
 };
 
 }  // namespace engine

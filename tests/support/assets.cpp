@@ -13,6 +13,7 @@ render::Studio& studio() {
 
 engine::ClipLibrary& library() {
     static engine::ClipLibrary library(installFolder() + "/assets", studio());
+    library.keepEverything();
     return library;
 }
 
