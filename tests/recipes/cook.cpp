@@ -67,6 +67,10 @@ bool Cook::holds(std::string_view path) const {
     return sees(path) && stage().input().dragged() == find(path);
 }
 
+void Cook::waitToHold(std::string_view path) {
+    waitUntil([&] { return holds(path); }, path);
+}
+
 double Cook::msUntilAdvance() {
     const double start = now();
     const auto closing = [&] { return node("cont_mc").effect() != engine::Effect::None; };

@@ -60,6 +60,7 @@ public:
     bool armed(std::string_view path) const;
     /// Whether `path` is shown and follows the pointer.
     bool holds(std::string_view path) const;
+    void waitToHold(std::string_view path);
     /// Where the hint hand points.
     engine::Point fingertip() const { return node("hand_mc").toStage({-6, 40}); }
     /// Waits until the iris begins to close, and gives the time that took.

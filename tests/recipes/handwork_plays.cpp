@@ -5,12 +5,8 @@ namespace {
 
 using engine::numbered;
 
-/// About as fast as a child taps and strokes.
+/// About as fast as a child taps.
 constexpr double tapMs = 250;
-
-void waitToHold(Cook& cook, std::string_view item) {
-    cook.waitUntil([&] { return cook.holds(item); }, item);
-}
 
 /// Taps where the hint hand points, for as long as it does.
 void tapUnderHand(Cook& cook) {
@@ -43,7 +39,7 @@ void playRub(Cook& cook) {
 void playRepeatDrop(Cook& cook) {
     cook.pickUp("item1");
     for (int drop = 0; drop < 6; ++drop) {
-        waitToHold(cook, "item1");
+        cook.waitToHold("item1");
         cook.dropAt(cook.fingertip());
     }
 }
@@ -62,7 +58,7 @@ void playTransfer(Cook& cook) {
 void fillPipingBag(Cook& cook) {
     cook.pickUp("item1");
     for (int trip = 0; trip < 4; ++trip) {
-        waitToHold(cook, "item1");
+        cook.waitToHold("item1");
         cook.dropAt(cook.fingertip());
     }
     cook.pickUp("bowl2");
@@ -83,7 +79,7 @@ void playScoopAndPipe(Cook& cook) {
 void playChop(Cook& cook) {
     for (int biscuit = 0; biscuit < 4; ++biscuit) {
         cook.tapWhenArmed("biscuits");
-        waitToHold(cook, "knif");
+        cook.waitToHold("knif");
         cook.wait(tapMs);
         cook.dropOn("bowl.bowlhit");
     }
@@ -103,7 +99,7 @@ void playPressAndCut(Cook& cook) {
     cook.tap(cook.fingertip());
     cook.pickUp("item2");
     for (int spot = 1; spot <= 6; ++spot) {
-        waitToHold(cook, "item2");
+        cook.waitToHold("item2");
         cook.dropOn(numbered("box.c", spot));
     }
 }

@@ -27,10 +27,6 @@ void beginRubAt(Cook& cook, Point place) {
     cook.waitFrames(2);
 }
 
-void waitToHold(Cook& cook, std::string_view item) {
-    cook.waitUntil([&] { return cook.holds(item); }, item);
-}
-
 void waitForBlocker(Cook& cook) {
     cook.waitUntil([&] { return cook.sees("stopAction_mc"); }, "the input blocker");
 }
@@ -91,7 +87,7 @@ TEST(RepeatDrop, TakesSixDropsAndSendsTheDishHomeEmpty) {
     Cook cook(cone2Course, 9);
     cook.pickUp("item1");
     for (int drop = 0; drop < 6; ++drop) {
-        waitToHold(cook, "item1");
+        cook.waitToHold("item1");
         cook.dropAt(nowhere);
         cook.waitFrames(2);
         ASSERT_EQ(cook.frame("bowl"), 1 + 8 * drop);
@@ -150,7 +146,7 @@ TEST(ScoopAndPipe, EachVesselRefusesTheWrongScoop) {
     cook.dropOn("bowl2.bowlhit");
     EXPECT_TRUE(cook.holds("item1"));
     cook.dropOn("bowl1.bowlhit");
-    waitToHold(cook, "item1");
+    cook.waitToHold("item1");
     cook.dropOn("bowl1.bowlhit");
     EXPECT_TRUE(cook.holds("item1"));
     EXPECT_EQ(cook.frame("item1"), 2);
@@ -178,7 +174,7 @@ TEST(Chop, TheKnifeComesToThePointerAndFourCutsEndTheStep) {
     for (const int stop : {5, 20, 33, 47}) {
         cook.pickUp("biscuits");
         cook.takeEffects();
-        waitToHold(cook, "knif");
+        cook.waitToHold("knif");
         cook.release(cook.stage().input().position());
         cook.wait(500);
         ASSERT_EQ(cook.frame("bowl"), stop);
@@ -224,7 +220,7 @@ TEST(PressAndCut, EachSpotIsCutOnceAndTheAdvanceComesTwoSecondsAfterTheSixth) {
     cook.tapWhenArmed("box.press_mc");
     cook.pickUp("item2");
     for (int spot = 6; spot >= 1; --spot) {
-        waitToHold(cook, "item2");
+        cook.waitToHold("item2");
         if (spot < 6) cook.dropOn("box.c6");
         ASSERT_TRUE(cook.holds("item2"));
         cook.dropOn(numbered("box.c", spot));

@@ -7,8 +7,8 @@ constexpr int pieces = 6;
 constexpr int emptyFrame = 1;
 constexpr Slide bowlEntrance{"bowl", {350, 490}};
 constexpr Slide plateEntrance{"bowl1", {900, 600}};
-constexpr engine::Tween plateExit{.to = engine::Point{1800, 520}, .ms = 500};
-constexpr engine::Tween blenderEntrance{.to = engine::Point{880, 440}, .ms = 500};
+constexpr Slide plateExit{"bowl1", {1800, 520}};
+constexpr Slide blenderEntrance{"bolw3", {880, 440}};
 constexpr double plateHintHeight = 150;
 constexpr double hintHeight = 100;
 constexpr double lidMs = 1000;
@@ -47,14 +47,8 @@ void Transfer::dropPiece() {
     engine::Clip& content = bowl_.clip("s");
     content.nextFrame();
     if (content.frame() < emptyFrame + pieces) return offerPieces();
-    bringBlender();
-}
-
-void Transfer::bringBlender() {
-    scope_.tween(plate_, plateExit, [this] {
-        scope_.tween(blender_, blenderEntrance,
-                     [this] { arm(bowl_, hintHeight, play::Glow::OnHover, [this] { liftContent(); }); });
-    });
+    slideInTurn({plateExit, blenderEntrance},
+                [this] { arm(bowl_, hintHeight, play::Glow::OnHover, [this] { liftContent(); }); });
 }
 
 void Transfer::liftContent() {

@@ -17,7 +17,6 @@ private:
     void offerPieces();
     void takePiece(engine::Node& piece);
     void dropPiece();
-    void bringBlender();
     void liftContent();
     void dropContent();
 
