@@ -48,6 +48,8 @@ public:
     /// The activity level from 0 to 100; 0 while the microphone is not open.
     int microphoneLevel() { return microphoneUsers_ > 0 ? capturedLevel() : 0; }
 
+    /// Whether the app is in the foreground.
+    bool active() const { return active_; }
     /// Hands an address to the system's browser or store.
     virtual void openLink(const std::string& url) = 0;
     /// Ends the app in the ordinary way, once the current event is over.
@@ -61,6 +63,8 @@ public:
     engine::Signal<> deactivated;
     engine::Signal<> activated;
     engine::Signal<> exiting;
+    /// The device has joined or left a network.
+    engine::Signal<> networkChanged;
 
     // What happens to the device. For its driver: the window's loop, the puppet or a test.
 

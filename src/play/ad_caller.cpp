@@ -1,6 +1,7 @@
 #include "play/ad_caller.h"
 
 #include "engine/clip.h"
+#include "engine/log.h"
 
 namespace play {
 namespace {
@@ -13,10 +14,13 @@ constexpr int screenWaitSeconds = 5;
 
 }  // namespace
 
-AdCaller::AdCaller(engine::Stage& stage, device::Device& device, promo::Promotion& promotion, SoundHub& sound)
+AdCaller::AdCaller(engine::Stage& stage, device::Device& device, promo::Promotion& promotion, SoundHub& sound,
+                   std::function<bool()> resumeOn)
     : adMob_(promotion.adMob()),
+      publisher_(promotion.publisher()),
       sound_(sound),
       network_(stage, device, promotion.network(), sound, *this),
+      publisherHooks_(stage, device, promotion, sound, *this, std::move(resumeOn)),
       request_(stage) {}
 
 void AdCaller::showInterstitial(engine::Scope& scope, engine::Action goOn) {
@@ -40,6 +44,26 @@ void AdCaller::playInterstitialScreen(engine::Scope& scope, engine::Clip& screen
     screen.gotoAndStop(coverFrame);
     await(scope, AdEvent::ScreenDismissed, [&screen](bool) { screen.gotoAndStop(idleFrame); });
     adMob_.loadInterstitialAd(screenWaitSeconds);
+}
+
+void AdCaller::wireMoreGames(engine::Scope& scope, engine::Node& button, engine::Pointer event) {
+    scope.on(button, event, [this](engine::PointerEvent& pointer) {
+        engine::debugLine("btnLinkHandler called");
+        pointer.stopPropagation();
+        adMob_.setVisibility(false);
+        publisher_.showMoreGamesApp();
+    });
+}
+
+void AdCaller::showBanner(engine::Scope& scope, engine::Node& slot) {
+    publisher_.show(slot, promo::BannerLayout::ofSlot(slot.localBounds()));
+    scope.onEnd([this] { publisher_.hide(); });
+}
+
+void AdCaller::showDialogBanner(engine::Scope& scope, engine::Node& slot) {
+    publisher_.show(slot, promo::BannerLayout::ofDialog(slot.localBounds()));
+    adMob_.setVisibility(false);
+    scope.onEnd([this] { adMob_.setVisibility(true); });
 }
 
 void AdCaller::showNetworkInterstitial(bool onlyIfCached) {

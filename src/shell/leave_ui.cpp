@@ -58,7 +58,7 @@ void LeaveUi::open() {
     dialog_ = services_.stage.root().addClip("shell/leave_ui#dialogs");
     dialog_->setName("leaveui");
     dialog_->moveTo(place);
-    services_.ads.showBanner(whileOpen_, dialog_->child("banner"));
+    services_.ads.showDialogBanner(whileOpen_, dialog_->child("banner"));
 }
 
 void LeaveUi::close() {

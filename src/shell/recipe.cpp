@@ -11,8 +11,12 @@ Recipe::Recipe(engine::Stage& stage, device::Device& device, const Settings& set
       localization_(stage, device, text::Catalogue::Game),
       sound_(stage, device),
       progress_(device.stores()),
-      promotion_(std::make_unique<promo::Promotion>(stage, device, settings.ads)),
-      ads_(std::make_unique<play::AdCaller>(stage, device, *promotion_, sound_)),
+      promotion_(std::make_unique<promo::Promotion>(
+          stage, device, localization_,
+          promo::Promotion::Options{
+              .ads = settings.ads, .publisherUrl = settings.publisherUrl, .siteUrl = settings.siteUrl})),
+      ads_(
+          std::make_unique<play::AdCaller>(stage, device, *promotion_, sound_, [this] { return leaveUi_.resumeOn(); })),
       services_{stage, device, sound_, progress_, *ads_, *this},
       leaveUi_(services_) {
     goTo("");

@@ -9,7 +9,7 @@ constexpr std::size_t mostKnown = 2000;
 
 }  // namespace
 
-Ruler::Ruler(engine::Stage& stage) : probe_(stage, {}) {}
+Ruler::Ruler(engine::Stage& stage) : probe_(stage, {}, {.size = probeSize}) {}
 
 void Ruler::setLanguage(std::string_view tag) {
     probe_.setStyle({.size = probeSize, .bold = true, .language = std::string(tag)});

@@ -11,6 +11,7 @@ namespace {
 
 constexpr Acceleration jolt{.x = -1};
 constexpr Acceleration pouring{.x = 0.6};
+constexpr double networkPollMs = 2000;
 constexpr int blowing = 100;
 constexpr float smallestPinch = 0.002F;
 
@@ -38,7 +39,12 @@ DesktopDevice::DesktopDevice(engine::Stage& stage, Folders folders, Audio& audio
       input_(stage.input()),
       audio_(audio),
       toStage_(std::move(toStage)),
-      accelerometer_(openAccelerometer()) {}
+      accelerometer_(openAccelerometer()),
+      watching_(stage) {
+    watching_.every(networkPollMs, [this] {
+        if (network_.changed()) networkChanged.emit();
+    });
+}
 
 void DesktopDevice::handle(const SDL_Event& event) {
     switch (event.type) {

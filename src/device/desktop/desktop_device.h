@@ -7,6 +7,7 @@
 #include <set>
 
 #include "device/desktop/microphone.h"
+#include "device/desktop/network_watch.h"
 #include "device/device.h"
 #include "engine/owned.h"
 
@@ -56,6 +57,8 @@ private:
     std::optional<SDL_FingerID> pointingFinger_;
     std::set<SDL_FingerID> otherFingers_;
     bool quitting_ = false;
+    NetworkWatch network_;
+    engine::Scope watching_;
 };
 
 }  // namespace device

@@ -1,0 +1,86 @@
+#include "promo/json_reader.h"
+
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+namespace promo {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int deepestNesting = 16;
+constexpr int mostObjects = 1200;
+constexpr std::size_t mostDigits = 64;
+
+void require(bool holds, std::string_view what) {
+    if (!holds) throw BadAnswer("unusable " + std::string(what));
+}
+
+/// Turns a hostile text away while it is being parsed.
+Json::parser_callback_t withinReason() {
+    return [objects = 0](int depth, Json::parse_event_t event, Json&) mutable {
+        if (event == Json::parse_event_t::object_start) ++objects;
+        require(depth <= deepestNesting && objects <= mostObjects, "JSON");
+        return true;
+    };
+}
+
+}  // namespace
+
+JsonReader::JsonReader(std::string_view text) {
+    value_ = std::make_shared<const Json>(Json::parse(text, withinReason(), /*allow_exceptions=*/false));
+    require(value_->is_object(), "JSON");
+}
+
+JsonReader::JsonReader(const JsonReader& parent, const Json& value) : value_(parent.value_, &value) {
+    require(value.is_object(), "object");
+}
+
+const Json& JsonReader::member(const char* name) const {
+    return value_->at(name);
+}
+
+bool JsonReader::has(const char* name) const {
+    return value_->contains(name) && !member(name).is_null();
+}
+
+bool JsonReader::flag(const char* name) const {
+    if (!has(name)) return false;
+    require(member(name).is_boolean(), name);
+    return member(name).get<bool>();
+}
+
+int JsonReader::integer(const char* name) const {
+    if (!has(name)) return 0;
+    const std::string written = digits(name);
+    int value = 0;
+    const auto [end, error] = std::from_chars(written.data(), written.data() + written.size(), value);
+    require(error == std::errc() && end == written.data() + written.size(), name);
+    return value;
+}
+
+std::string JsonReader::digits(const char* name) const {
+    return has(name) && member(name).is_number_integer() ? member(name).dump() : text(name, mostDigits);
+}
+
+std::string JsonReader::text(const char* name, std::size_t mostBytes) const {
+    if (!has(name)) return {};
+    const auto* value = member(name).get_ptr<const std::string*>();
+    require(value && value->size() <= mostBytes, name);
+    return *value;
+}
+
+JsonReader JsonReader::object(const char* name) const {
+    require(has(name), name);
+    return {*this, member(name)};
+}
+
+std::vector<JsonReader> JsonReader::objects(const char* name, std::size_t most) const {
+    if (!has(name)) return {};
+    require(member(name).is_array() && member(name).size() <= most, name);
+    std::vector<JsonReader> readers;
+    for (const Json& entry : member(name)) readers.push_back({*this, entry});
+    return readers;
+}
+
+}  // namespace promo

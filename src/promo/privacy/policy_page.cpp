@@ -1,0 +1,91 @@
+#include "promo/privacy/policy_page.h"
+
+#include <algorithm>
+
+namespace promo {
+namespace {
+
+constexpr std::ptrdiff_t shortestPage = 3000;
+constexpr int cleaningPasses = 500;
+constexpr engine::Color linkColor{0xff9715};
+constexpr std::size_t mostBlockBytes = 2400;
+constexpr int mostBlockLines = 36;
+
+bool startsCharacter(char byte) {
+    return (byte & 0xc0) != 0x80;
+}
+
+struct Replacement {
+    std::string_view what;
+    std::string_view by;
+};
+
+bool replaceFirst(std::string& text, const Replacement& replacement) {
+    const auto found = text.find(replacement.what);
+    if (found != std::string::npos) text.replace(found, replacement.what.size(), replacement.by);
+    return found != std::string::npos;
+}
+
+/// The length of the first block: up to a line's end if possible, else up to a blank, else whole characters.
+std::size_t blockLength(std::string_view text) {
+    std::size_t most = 0;
+    for (int lines = 0; most < std::min(text.size(), mostBlockBytes) && lines < mostBlockLines; ++most)
+        lines += text[most] == '\n';
+    if (most == text.size()) return most;
+    for (const char separator : {'\n', ' '}) {
+        if (const auto found = text.substr(0, most).rfind(separator); found != std::string::npos) return found + 1;
+    }
+    while (most > 1 && !startsCharacter(text[most])) --most;
+    return most;
+}
+
+engine::RichText slice(const engine::RichText& page, std::size_t begin, std::size_t end) {
+    // The next block starts a line of its own.
+    if (page.text[end - 1] == '\n') --end;
+    engine::RichText block{.text = page.text.substr(begin, end - begin)};
+    // Every block is rich text, so that all have the same line spacing.
+    block.spans.push_back({.end = block.text.size()});
+    for (engine::TextSpan span : page.spans) {
+        if (span.end <= begin || span.begin >= end) continue;
+        span.begin = std::max(span.begin, begin) - begin;
+        span.end = std::min(span.end, end) - begin;
+        block.spans.push_back(span.link.empty() ? span : linkSpan(span.begin, span.end, span.link));
+    }
+    return block;
+}
+
+}  // namespace
+
+bool isPolicyPage(std::string_view html) {
+    return std::ranges::count_if(html, startsCharacter) >= shortestPage;
+}
+
+std::string cleanPolicyPage(std::string html) {
+    constexpr Replacement replacements[] = {{"  ", ""}, {"\t", ""}, {"<br /><br />", "<br />"}, {"<br />", ""}};
+    bool changed = true;
+    for (int pass = 0; changed && pass < cleaningPasses; ++pass) {
+        changed = false;
+        for (const Replacement& replacement : replacements) changed |= replaceFirst(html, replacement);
+    }
+    constexpr std::string_view bodyEnd = "</body>";
+    if (const auto start = html.find("<body>"); start != std::string::npos) html.erase(0, start);
+    if (const auto end = html.find(bodyEnd); end != std::string::npos) html.erase(end + bodyEnd.size());
+    return html;
+}
+
+engine::TextSpan linkSpan(std::size_t begin, std::size_t end, std::string target) {
+    return {.begin = begin, .end = end, .bold = true, .color = linkColor, .link = std::move(target)};
+}
+
+std::vector<engine::RichText> policyBlocks(std::string_view html) {
+    const engine::RichText page = engine::parseHtml(html);
+    std::vector<engine::RichText> blocks;
+    for (std::size_t begin = 0; begin < page.text.size();) {
+        const std::size_t end = begin + blockLength(std::string_view(page.text).substr(begin));
+        blocks.push_back(slice(page, begin, end));
+        begin = end;
+    }
+    return blocks;
+}
+
+}  // namespace promo

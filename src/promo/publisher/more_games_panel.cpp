@@ -1,0 +1,125 @@
+#include "promo/publisher/more_games_panel.h"
+
+#include <utility>
+
+#include "engine/leaves.h"
+#include "engine/stage.h"
+
+namespace promo {
+namespace {
+
+using engine::Pointer;
+using engine::PointerEvent;
+
+constexpr engine::Size designSize{1280, 960};
+constexpr int spinnerFrames = 19;
+
+}  // namespace
+
+MoreGamesPanel::MoreGamesPanel(engine::Stage& stage, MoreGamesApp& games, text::Localization& texts)
+    : games_(games), texts_(texts), whileOpen_(stage) {}
+
+void MoreGamesPanel::show() {
+    if (view_) return view_->raise();
+    texts_.loadCookiesOrUseOSlangOrSetDefault();
+    engine::Node& stage = whileOpen_.stage().root();
+    view_ = stage.addClip("promo/more_games#panel");
+    view_->setName("moreGames");
+    view_->setScale(engine::stageArea.width / designSize.width, engine::stageArea.height / designSize.height);
+    label(view_->field("mcHead.txt"), "IDS_TR_MORE_GAMES");
+    scroll_.halt();
+    for (int row = 0; row < ListScroll::poolSize; ++row) addRow(scroll_.top() + row);
+    followScroll();
+
+    wireArrow("btnUp", -1);
+    wireArrow("btnDown", 1);
+    whileOpen_.onRelease(view_->child("mcHead.btnClose"), [this] { hide(); });
+    whileOpen_.onPress(*view_, [this] { scroll_.press(fingerY()); });
+    whileOpen_.onRelease(stage, [this] {
+        scroll_.release();
+        pressedRow_ = nullptr;
+    });
+    whileOpen_.eachFrame([this] { advanceFrame(); });
+    whileOpen_.listen(games_.changed, [this] {
+        for (Row& row : rows_) draw(row);
+    });
+}
+
+bool MoreGamesPanel::hide() {
+    if (!view_) return false;
+    whileOpen_.clear();
+    std::exchange(view_, {})->remove();
+    rows_.clear();
+    pressedRow_ = nullptr;
+    dismissed.emit();
+    return true;
+}
+
+void MoreGamesPanel::addRow(int index) {
+    engine::Clip& view = view_->child("cont").addClip("promo/more_games#row");
+    view.setName(engine::numbered("row", static_cast<int>(rows_.size()) + 1));
+    Row& row = rows_.emplace_back(Row{.view = &view, .index = index});
+    label(view.field("btnInstall.txt"), "IDS_TR_INSTALL");
+    label(view.field("featured.txt"), "IDS_TR_NEW");
+    draw(row);
+    whileOpen_.onPress(view, [this, &row] { pressedRow_ = &row; });
+    whileOpen_.onRelease(view, [this, &row] {
+        const auto* game = games_.getGameInfo(row.index);
+        if (pressedRow_ == &row && !scroll_.scrolling() && game) gameTapped.emit(game->info);
+    });
+}
+
+void MoreGamesPanel::wireArrow(std::string_view name, int direction) {
+    whileOpen_.on(view_->child(name), Pointer::Press, [this, direction](PointerEvent& event) {
+        scroll_.holdArrow(direction);
+        event.stopPropagation();
+    });
+}
+
+void MoreGamesPanel::advanceFrame() {
+    scroll_.advanceFrame(fingerY(), games_.count());
+    followScroll();
+    spinnerFrame_ = spinnerFrame_ % spinnerFrames + 1;
+    for (const Row& row : rows_) {
+        if (engine::Clip& spinner = row.view->clip("loadingCircle"); spinner.shown())
+            spinner.gotoAndStop(spinnerFrame_);
+    }
+}
+
+void MoreGamesPanel::followScroll() {
+    view_->child("cont").setY(scroll_.y());
+    view_->child("btnUp").setVisible(scroll_.showsUpArrow(games_.count()));
+    view_->child("btnDown").setVisible(scroll_.showsDownArrow(games_.count()));
+    for (Row& row : rows_) {
+        const int before = row.index;
+        while (row.index < scroll_.top()) row.index += ListScroll::poolSize;
+        while (row.index >= scroll_.top() + ListScroll::poolSize) row.index -= ListScroll::poolSize;
+        if (row.index != before) draw(row);
+    }
+}
+
+void MoreGamesPanel::draw(Row& row) {
+    const auto* game = games_.getGameInfo(row.index);
+    engine::Clip& view = *row.view;
+    view.setY(row.index * ListScroll::rowPitch);
+    view.setVisible(game != nullptr);
+    view.field("txtTitle").setText(game ? game->info.title : "");
+    if (!game) return;
+    view.child("featured").setVisible(game->info.featured != 0);
+    view.child("loadingCircle").setVisible(!game->icon);
+    engine::Node& skeleton = view.child("ico.skeleton");
+    skeleton.setVisible(!game->icon);
+    if (std::exchange(row.icon, game->icon) == game->icon) return;
+    if (engine::Node* old = view.find("ico.picture")) old->remove();
+    if (game->icon) view.child("ico").make<engine::Picture>(game->icon, skeleton.localBounds()).setName("picture");
+}
+
+void MoreGamesPanel::label(engine::TextField& field, std::string_view key) {
+    texts_.locText(field, key, 1, text::CaseMode::Up);
+}
+
+int MoreGamesPanel::fingerY() const {
+    return static_cast<int>(whileOpen_.stage().input().position().y);
+}
+
+}  // namespace promo

@@ -1,0 +1,24 @@
+#include "promo/publisher/remote_picture.h"
+
+#include "engine/leaves.h"
+
+namespace promo {
+
+RemotePicture::RemotePicture(engine::Stage& stage, PublisherServer& server, const std::string& name)
+    : download_(stage) {
+    if (name.empty()) return;
+    server.fetchPicture(download_, server.iconUrl(name), [this](const auto& image, const std::string&) {
+        image_ = image;
+        arrived_.emit();
+    });
+}
+
+void RemotePicture::showIn(engine::Scope& scope, engine::Node& holder, const engine::Rect& rect) {
+    const auto put = [this, holder = engine::Handle<>(holder), rect] {
+        if (holder) holder->make<engine::Picture>(image_, rect).setName("picture");
+    };
+    if (image_) return put();
+    scope.listen(arrived_, put);
+}
+
+}  // namespace promo

@@ -1,0 +1,312 @@
+#include <chrono>
+#include <nlohmann/json.hpp>
+
+#include "promo/online.h"
+#include "promo/text_file.h"
+#include "recipes/cook.h"
+
+namespace promo {
+namespace {
+
+using device::Key;
+using engine::Point;
+using Json = nlohmann::json;
+using Fault = stand_in::Answer::Fault;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+const std::string key(32, '0');
+constexpr const char* authRoute = "getAuth/index";
+
+class Publisher : public Online {
+protected:
+    /// By the button of the serving game's day panel.
+    void openPanel() {
+        if (player->page() != "servingPage") player->toMode("serving");
+        player->wait(2000);
+        player->tap("daypanel.more_btn");
+    }
+    /// Of the rows that are on the screen, from the top.
+    std::vector<std::string> titles() {
+        std::map<double, std::string> rows;
+        for (const auto& row : player->node("moreGames.cont").children()) {
+            const double y = row->toStage().y;
+            if (row->visible() && y > 50 && y < 700) rows[y] = row->field("txtTitle").text();
+        }
+        std::vector<std::string> titles;
+        for (const auto& [y, title] : rows) titles.push_back(title);
+        return titles;
+    }
+    std::string cache() { return player->dataFolder() + "/documents/kivlantormoreApps"; }
+    std::string cachedList() { return readTextFile(cache() + "/list_" + key + ".jsn").value_or("none"); }
+    Json sampleAnswer(int games) { return stand_in::authorisation(server, {.games = games}); }
+    void changeNetwork() { player->device().networkChanged.emit(); }
+    void openDialog() {
+        player->toTitle();
+        player->device().pressKey(Key::Back);
+        run(3);
+    }
+    std::string shownGame() { return player->text("bannerMc.txt"); }
+};
+
+TEST_F(Publisher, InstallIsTrueOnceAndNetworkChangesPassAGate) {
+    start();
+    const std::string id = deviceId();
+    const auto query = [&](const std::string& install) {
+        return "key=" + key + "&install=" + install + "&udid=" + id + "&instantiate=true&installed_games=" + key;
+    };
+    player->wait(5900);
+    changeNetwork();
+    EXPECT_THAT(take(authRoute), ElementsAre(query("true")));
+    player->wait(200);
+    changeNetwork();
+    changeNetwork();
+    sync();
+    start();
+    EXPECT_THAT(take(authRoute), ElementsAre(query("false"), query("false")));
+}
+
+TEST_F(Publisher, TheRegistryMergesItsPlacesAndIsWrittenOnlyForANewKey) {
+    start();
+    const std::string file = "/kivlantorinstalledList/installedGames.str";
+    const std::string data = player->dataFolder();
+    device::removeFile(data + "/user" + file);
+    device::writeFile(data + "/documents" + file, "\xff\xff damaged");
+    writeTextFile(data + "/storage" + file, "A&A,xx,BBB");
+    player->device().stores().open("kivlantorinstalledList").setText("list", "BBB,CCC");
+    take(authRoute);
+    start();
+    EXPECT_THAT(take(authRoute), ElementsAre(testing::EndsWith("&installed_games=BBB%2CA%26A%2CCCC%2C" + key)));
+    start();
+    for (const char* place : {"/storage", "/documents", "/user"})
+        EXPECT_EQ(readTextFile(data + place + file), "BBB,A&A,CCC," + key);
+}
+
+TEST_F(Publisher, ARowLeadsToTheStoreAndBackOnlyClosesThePanel) {
+    serve({.games = 2});
+    start();
+    openPanel();
+    const std::string reporter = "master_id=77&device_id=" + deviceId();
+    EXPECT_THAT(take("sendData/moreappsImpression"), ElementsAre("id_campaigns=101_1%2C102_2&" + reporter));
+    EXPECT_THAT(take("campaign/viewMoreapps"), IsEmpty());
+
+    player->drag({400, 240}, {400, 260}, 2 * engine::frameMs);
+    EXPECT_THAT(links(), IsEmpty());
+    player->drag({400, 240}, {400, 244}, 2 * engine::frameMs);
+    EXPECT_THAT(links(), ElementsAre("https://store.example/2"));
+    EXPECT_THAT(take("sendData/moreappsClick"), ElementsAre("id_campaign=102&game_id=2&" + reporter));
+    EXPECT_EQ(music(), "");
+    visitBackground();
+    EXPECT_EQ(music(), "shopsound");
+
+    player->device().pressKey(Key::Back);
+    EXPECT_FALSE(player->sees("moreGames") || player->sees("leaveui"));
+    player->device().pressKey(Key::Back);
+    EXPECT_TRUE(player->sees("leave_ui"));
+}
+
+TEST_F(Publisher, ThePanelShowsItsCachedListAndIconsOffline) {
+    serve({.games = 3});
+    start();
+    run(62);
+    for (const char* route : {authRoute, "campaign/viewMoreapps", "/images/uploads/icon3.png"})
+        server.set(route, {.status = 500});
+    device::writeFile(cache() + "/102/2/ico.ibm", "no picture");
+    writeTextFile(cache() + "/list_" + key + ".jsn", "103_3,../101_1,102_2,9_9");
+    start();
+    run(35);
+    openPanel();
+    EXPECT_THAT(titles(), ElementsAre("Busy Bee Garden", "Penguin Post"));
+    EXPECT_TRUE(player->sees("row1.ico.picture") && player->sees("row2.ico.picture"));
+    EXPECT_THAT(take("campaign/viewMoreapps"), ElementsAre("key=" + key + "&installed_games=" + key));
+}
+
+TEST_F(Publisher, AMergeTakesNewIconsButNoNewTitlesAndDropsGamesOnlyAtTheNextStart) {
+    serve({.games = 3});
+    start();
+    run(62);
+    openPanel();
+    Json answer = sampleAnswer(3);
+    answer["moreapps"]["total"] = 2;
+    answer["moreapps"]["games"][0]["title"] = "Renamed";
+    answer["moreapps"]["games"][1].update({{"title", "Redrawn"}, {"icon_last_update", "101"}});
+    server.set(authRoute, {answer.dump()});
+    changeNetwork();
+    sync();
+    EXPECT_THAT(titles(), ElementsAre("Bunny's Bakery", "Redrawn", "Busy Bee Garden"));
+    EXPECT_EQ(cachedList(), "101_1,102_2");
+    EXPECT_TRUE(player->sees("row2.loadingCircle"));
+    run(31);
+    EXPECT_FALSE(player->sees("row2.loadingCircle"));
+    EXPECT_THAT(readTextFile(cache() + "/102/2/info.jsn").value(), HasSubstr("Redrawn"));
+
+    server.set(authRoute, {sampleAnswer(0).dump()});
+    player->wait(6000);
+    changeNetwork();
+    sync();
+    EXPECT_FALSE(player->sees("moreGames"));
+}
+
+TEST_F(Publisher, ElevenRowsScrollThroughTwoHundredGames) {
+    serve({.games = 200});
+    start();
+    run(130);
+    openPanel();
+    player->photograph("more_games");
+    EXPECT_FALSE(player->sees("btnUp"));
+    player->press(player->pointOn("btnDown"));
+    player->waitFrames(10);
+    EXPECT_EQ(player->node("moreGames.cont").y(), 384 - 320);
+    player->waitUntil([&] { return !player->sees("btnDown"); }, "the list's end", 40000);
+    player->release(Point{5, 400});
+    player->wait(1000);
+    EXPECT_THAT(player->node("moreGames.cont").children(), SizeIs(11));
+    EXPECT_THAT(titles(), SizeIs(7));
+    player->tap("btnClose");
+    openPanel();
+    player->tap(Point{400, 720});
+    EXPECT_THAT(links(), ElementsAre("https://store.example/200"));
+
+    for (int fling = 0; fling < 30; ++fling) {
+        player->drag({400, 200}, {400, 700}, 2 * engine::frameMs);
+        player->waitFrames(10);
+    }
+    EXPECT_EQ(titles().front(), "Bunny's Bakery");
+}
+
+TEST_F(Publisher, RubbishLeavesTheCacheAsItWas) {
+    serve({.games = 2});
+    start();
+    const auto spoilt = [&](const char* path, const Json& value) {
+        Json answer = sampleAnswer(3);
+        answer[Json::json_pointer(path)] = value;
+        return stand_in::Answer{answer.dump()};
+    };
+    const stand_in::Answer answers[] = {
+        {"\xff<html>"},
+        {std::string(500000, '[')},
+        {.body = sampleAnswer(3).dump(), .fault = Fault::Reset},
+        {.status = 302, .location = "file:///etc/passwd"},
+        spoilt("/padding", std::string(2 << 20, 'x')),
+        spoilt("/success", false),
+        spoilt("/moreapps/games", "many"),
+        spoilt("/moreapps/games/2/id_game", "../../x"),
+        spoilt("/moreapps/games/2/campaign_id", 1e30),
+        spoilt("/moreapps/games/2/title", Json::array()),
+        spoilt("/banners/games/0", 7),
+    };
+    for (const stand_in::Answer& answer : answers) {
+        server.set(authRoute, answer);
+        start();
+        EXPECT_EQ(cachedList(), "101_1,102_2") << answer.body.substr(0, 600);
+    }
+    server.set(authRoute, spoilt("/moreapps/total", 1 << 30));
+    start();
+    EXPECT_EQ(cachedList(), "101_1,102_2,103_3");
+}
+
+TEST_F(Publisher, AnUnsafeLinkIsNeitherOpenedNorTakesTheSound) {
+    Json answer = sampleAnswer(1);
+    answer["moreapps"]["games"][0]["market_url"] = answer["banners"]["games"][0]["market_url"] = "file:///bin/sh";
+    server.set(authRoute, {answer.dump()});
+    start();
+    openDialog();
+    player->tap("icoCont.icon");
+    player->tap("leaveui_no");
+    openPanel();
+    player->tap("row1");
+    EXPECT_THAT(links(), IsEmpty());
+    EXPECT_EQ(music(), "shopsound");
+}
+
+TEST_F(Publisher, AHangingServerHoldsNothingUpAndTheButtonStillAnswers) {
+    for (const char* route : {authRoute, "/privacy.mobile.html"}) server.set(route, {.fault = Fault::Hang});
+    const auto began = std::chrono::steady_clock::now();
+    player.emplace(setup());
+    openPanel();
+    player->wait(600);
+    player->photograph("offline_sign");
+    EXPECT_TRUE(player->sees("offlineSign"));
+    EXPECT_FALSE(player->sees("moreGames"));
+    player->wait(2000);
+    EXPECT_FALSE(player->sees("offlineSign"));
+    player.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(10));
+}
+
+TEST_F(Publisher, TheCarouselTurnsPausesAndReportsEachGameOnce) {
+    start();
+    openDialog();
+    player->waitFrames(20);
+    player->photograph("dialog_carousel");
+    EXPECT_EQ(shownGame(), "BUNNY'S BAKERY");
+    EXPECT_THAT(take("campaign/view"), SizeIs(1));
+    player->waitFrames(101);
+    EXPECT_EQ(shownGame(), "PENGUIN POST");
+    player->tap("btnLeft");
+    player->tap("btnLeft");
+    player->wait(9800);
+    EXPECT_EQ(shownGame(), "BUSY BEE GARDEN");
+    player->wait(400);
+    EXPECT_EQ(shownGame(), "BUNNY'S BAKERY");
+    const auto impressions = take("sendData/impression");
+    EXPECT_THAT(impressions, SizeIs(3));
+    EXPECT_THAT(impressions, testing::Contains("id_campaign=103&master_id=77&device_id=" + deviceId() + "&game_id=3"));
+
+    player->tap("icoCont.icon");
+    EXPECT_THAT(links(), ElementsAre("https://store.example/1"));
+    EXPECT_THAT(take("sendData/click"),
+                ElementsAre("POST id_game=1&device_id=" + deviceId() + "&creative_id=101&master_id=77"));
+    player->device().setActive(false);
+    player->wait(6000);
+    player->device().setActive(true);
+    EXPECT_EQ(shownGame(), "BUNNY'S BAKERY");
+    EXPECT_EQ(music(), "bgSound");
+}
+
+TEST_F(Publisher, EachBannerShowsTheCampaignFetchedBeforeIt) {
+    serve({.bannerGames = 5, .bannerVersion = 1});
+    server.set("campaign/view", {R"({"error":1})"});
+    start();
+    openDialog();
+    player->photograph("dialog_thumbnails");
+    EXPECT_THAT(player->node("thumbsContainer").children(), SizeIs(3));
+    EXPECT_THAT(take("sendData/impression"),
+                ElementsAre("id_campaigns=101_1%2C102_2%2C103_3%2C104_4%2C105_5&master_id=77&device_id=" + deviceId()));
+
+    serve({.bannerGames = 2});
+    for (const bool prefetched : {false, true}) {
+        player->tap("leaveui_no");
+        openDialog();
+        EXPECT_EQ(player->sees("thumbsContainer.icon.picture"), prefetched);
+    }
+}
+
+TEST_F(Publisher, ARecipesEndScreenSlidesTheBannerIn) {
+    recipes::Cook cook(recipes::cupcakeCourse, 5, setup());
+    ASSERT_TRUE(cook.device().http().waitUntilIdle(5000));
+    cook.goToStep(6);
+    cook.wait(1000);
+    ASSERT_TRUE(cook.device().http().waitUntilIdle(5000));
+    EXPECT_FALSE(cook.canTouch("bannerMc"));
+    for (int cup = 1; cup <= 4; ++cup) {
+        cook.tapWhenArmed(engine::numbered("cup", cup));
+        cook.tapWhenArmed("panel1");
+        cook.wait(1000);
+        cook.tap(cup < 4 ? "next_bt" : "done_bt");
+    }
+    cook.wait(2000);
+    for (const char* cup : {"cup1", "cup2", "cup3"}) {
+        cook.tap(cook.node(cup).toStage({40, -70}));
+        cook.waitFrames(4);
+    }
+    cook.wait(3000);
+    cook.photograph("end_screen");
+    cook.tap("kivlantorMc.back.bannerMc.icoCont.icon");
+    EXPECT_THAT(cook.take(device::Output::Kind::Link), SizeIs(1));
+}
+
+}  // namespace
+}  // namespace promo

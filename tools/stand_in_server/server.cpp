@@ -1,0 +1,80 @@
+#include "stand_in_server/server.h"
+
+#include <httplib.h>
+
+#include <map>
+#include <utility>
+
+namespace stand_in {
+namespace {
+
+constexpr const char* host = "127.0.0.1";
+constexpr const char* contentType = "application/octet-stream";
+
+}  // namespace
+
+struct Server::State {
+    httplib::Server http;
+    int port = 0;
+    std::thread listener;
+
+    std::mutex mutex;
+    std::condition_variable stopped;
+    bool stopping = false;
+    std::map<std::string, Answer> answers;
+    std::vector<Request> requests;
+
+    void serve(const httplib::Request& request, httplib::Response& response) {
+        const std::string route = request.path == "/index.php" ? request.get_param_value("r") : request.path;
+        std::unique_lock lock(mutex);
+        requests.push_back({.route = route, .target = request.target, .body = request.body});
+        const Answer answer = answers.contains(route) ? answers.at(route) : Answer{.status = 404};
+        if (answer.fault == Answer::Fault::Hang) stopped.wait(lock, [this] { return stopping; });
+        response.status = answer.status;
+        if (!answer.location.empty()) response.set_header("Location", answer.location);
+        if (answer.fault != Answer::Fault::Reset) return response.set_content(answer.body, contentType);
+        response.set_content_provider(1000, contentType, [](auto, auto, httplib::DataSink&) { return false; });
+    }
+};
+
+Server::Server(int port) : state_(std::make_unique<State>()) {
+    httplib::Server& http = state_->http;
+    const auto serve = [this](const auto& request, auto& response) { state_->serve(request, response); };
+    http.Get(".*", serve).Post(".*", serve);
+    // An idle connection would hold up the stop.
+    http.set_keep_alive_max_count(1).set_tcp_nodelay(true);
+    int socket = -1;
+    http.set_socket_options([&socket](int made) { httplib::default_socket_options(socket = made); });
+    state_->port = port == 0 ? http.bind_to_any_port(host) : http.bind_to_port(host, port) ? port : -1;
+    if (state_->port < 0) throw std::runtime_error("cannot listen on port " + std::to_string(port));
+    // With the library's short queue, a burst of requests would wait a second for their connections.
+    listen(socket, SOMAXCONN);
+    state_->listener = std::thread([&http] { http.listen_after_bind(); });
+    while (!http.is_running()) std::this_thread::yield();
+}
+
+Server::~Server() {
+    {
+        const std::lock_guard lock(state_->mutex);
+        state_->stopping = true;
+    }
+    state_->stopped.notify_all();
+    state_->http.stop();
+    state_->listener.join();
+}
+
+std::string Server::url() const {
+    return std::string("http://") + host + ':' + std::to_string(state_->port);
+}
+
+void Server::set(const std::string& route, Answer answer) {
+    const std::lock_guard lock(state_->mutex);
+    state_->answers[route] = std::move(answer);
+}
+
+std::vector<Request> Server::takeRequests() {
+    const std::lock_guard lock(state_->mutex);
+    return std::exchange(state_->requests, {});
+}
+
+}  // namespace stand_in

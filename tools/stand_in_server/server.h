@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace stand_in {
+
+struct Answer {
+    enum class Fault { None, Hang, Reset };
+
+    std::string body;
+    int status = 200;
+    /// Where a redirect leads.
+    std::string location;
+    Fault fault = Fault::None;
+};
+
+struct Request {
+    std::string route;
+    /// Path and query as they were sent.
+    std::string target;
+    /// The form of a POST.
+    std::string body;
+};
+
+/// The publisher's server and the developer's site in one, on the loopback interface.
+/// A route is the `r` of "/index.php?r=", or else a path; one without an answer gives 404.
+class Server {
+public:
+    /// Port 0 takes any free one. Throws when it cannot listen.
+    explicit Server(int port = 0);
+    ~Server();
+
+    std::string url() const;
+    void set(const std::string& route, Answer answer);
+    /// Those that came since the last call.
+    std::vector<Request> takeRequests();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace stand_in
