@@ -63,10 +63,10 @@ void showShadow(Node& item, bool shown) {
 }
 
 int firstFreeTarget(const Node& item, const Node& holder, std::string_view prefix, int count,
-                    const std::function<bool(int)>& free) {
+                    const std::function<bool(int)>& free, std::string_view dropArea) {
     for (int number = 1; number <= count; ++number) {
         const Node& target = holder.child(engine::numbered(prefix, number));
-        const Node* area = target.find("hit");
+        const Node* area = target.find(dropArea);
         if (free(number) && item.overlaps(area ? *area : target)) return number;
     }
     return 0;

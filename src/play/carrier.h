@@ -50,9 +50,9 @@ void glowOnHover(engine::Scope& scope, engine::Node& item);
 void showShadow(engine::Node& item, bool shown);
 
 /// The first free target that overlaps takes the drop: the lowest number from 1 to `count` for which the child of
-/// `holder` named `prefix` and that number is `free` and overlaps `item`. A target with a child "hit" is tested by
-/// that. Gives 0 when there is none.
+/// `holder` named `prefix` and that number is `free` and overlaps `item`. A target with a child `dropArea` is tested
+/// by that. Gives 0 when there is none.
 int firstFreeTarget(const engine::Node& item, const engine::Node& holder, std::string_view prefix, int count,
-                    const std::function<bool(int number)>& free);
+                    const std::function<bool(int number)>& free, std::string_view dropArea = "hit");
 
 }  // namespace play

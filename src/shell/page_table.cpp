@@ -10,6 +10,7 @@
 #include "shell/pages/recipe_page.h"
 #include "shell/pages/recipe_select_page.h"
 #include "shell/pages/serving_page.h"
+#include "shell/pages/table_page.h"
 #include "shell/pages/title_page.h"
 #include "shell/recipe.h"
 
@@ -48,6 +49,7 @@ constexpr PageEntry pages[] = {
     {.label = "cubcakePage", .make = make<RecipePage, RecipeFamily::Cupcake>},
 
     // The cook recipe.
+    {.label = "gamePage", .make = make<TablePage>},
 
     // The serving game.
     {.label = "servingPage", .make = make<ServingPage>},

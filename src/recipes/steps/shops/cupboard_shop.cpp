@@ -6,7 +6,6 @@ namespace {
 using engine::Node;
 
 constexpr engine::Point markPlace{617, 349};
-constexpr int entriesPerPage = 4;
 constexpr double foldMs = 500;
 /// A product lands this much smaller in scale than its entry.
 constexpr double entryMargin = 0.2;
@@ -30,8 +29,8 @@ CupboardShop::CupboardShop(StepHost& host, const Data& data)
         for (const auto name : cupboard.products)
             offer(scope_, store_.child(cupboard.name).child(name), play::Glow::None);
     }
-    scope_.after(0, [this] {
-        host_.hideButtons();
+    scope_.after(data.introMs, [this] {
+        if (data_.introHidesButtons) host_.hideButtons();
         openPage();
     });
 }
@@ -49,7 +48,7 @@ void CupboardShop::armDoor(const Cupboard& cupboard) {
 }
 
 std::vector<Node*> CupboardShop::page() const {
-    return numberedChildren(store_, "panel", list_.entriesBefore() + 1, entriesPerPage);
+    return numberedChildren(store_, "panel", list_.entriesBefore() + 1, list_.entriesOnPage());
 }
 
 void CupboardShop::openPage() {

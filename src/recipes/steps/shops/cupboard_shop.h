@@ -22,6 +22,9 @@ public:
         Products neverWanted;
         /// The entries whose products do not take on the size of the list's pictures as they fly.
         std::set<int> keepTheirSize;
+        /// How long it takes until the list starts to open.
+        double introMs = 0;
+        bool introHidesButtons = true;
     };
 
     CupboardShop(StepHost& host, const Data& data);

@@ -38,7 +38,8 @@ public:
 
     /// Counted from 1.
     int page() const { return page_; }
-    bool pageDone() const { return boughtOnPage() == static_cast<int>(entries().size()); }
+    int entriesOnPage() const { return static_cast<int>(entries().size()); }
+    bool pageDone() const { return boughtOnPage() == entriesOnPage(); }
     bool done() const { return page_ == static_cast<int>(pages_.size()) && pageDone(); }
     void turnPage();
     /// The number of entries on the pages before the open one.

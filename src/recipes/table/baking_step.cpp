@@ -1,0 +1,98 @@
+#include "recipes/table/baking_step.h"
+
+#include "engine/text_field.h"
+
+namespace recipes::table {
+namespace {
+
+constexpr engine::Point handleHint{734, 157};
+constexpr engine::Point cavityHint{638, 199};
+constexpr engine::Point doorHint{387, 97};
+constexpr engine::Point switchHint{807, 319};
+constexpr engine::Point bakedTrayHint{615, 281};
+constexpr double tickMs = 100;
+constexpr int ticksToBake = 20;
+constexpr double restMs = 500;
+constexpr double ghostAlpha = 0.5;
+
+}  // namespace
+
+BakingStep::BakingStep(TableHost& host)
+    : TableStep(host, "recipes/table/baking#oven_step"),
+      oven_(view_.clip("oven_mc")),
+      rawTray_(view_.clip("muffin1")),
+      coolingPlace_(view_.child("muffin2")) {
+    whenReady([this] { offerDoor("handle_mc", handleHint); });
+    scope_.onCall(oven_, "opened",
+                  [this] { engine_.arm(rawTray_, {.hint = cavityHint, .dropped = [this] { dropRawTray(); }}); });
+    scope_.onCall(oven_, "loaded", [this] { offerSwitch(); });
+    scope_.onCall(oven_, "reopened", [this] { offerBakedTray(); });
+    scope_.onCall(oven_, "closed", [this] { finish(0); });
+}
+
+void BakingStep::offerDoor(std::string_view part, engine::Point hint) {
+    hint_.showAt(hint);
+    scope_.onTap(oven_.child(part), [this] {
+        hint_.hide();
+        playOn(bar_);
+        playOn(oven_);
+    });
+}
+
+void BakingStep::dropRawTray() {
+    if (!hits(rawTray_, oven_)) return;
+    carrier_.letGo();
+    rawTray_.hide();
+    bar_.play();
+    oven_.nextFrame();
+    offerDoor("door_mc", doorHint);
+}
+
+void BakingStep::offerSwitch() {
+    hint_.showAt(switchHint);
+    scope_.onTap(oven_.child("on_btn"), [this] { bake(); });
+}
+
+void BakingStep::bake() {
+    hint_.hide();
+    playSound("ovanrun");
+    oven_.child("time_txt").show();
+    oven_.child("heat").show();
+    oven_.clip("tray_mc").play();
+    countdown_ = scope_.every(tickMs, [this] { count(); });
+}
+
+void BakingStep::count() {
+    bar_.nextFrame();
+    oven_.field("time_txt").setText(std::to_string(++ticks_));
+    if (ticks_ < ticksToBake) return;
+    countdown_.cancel();
+    services_.sound.stopSound();
+    oven_.child("heat").hide();
+    oven_.nextFrame();
+    scope_.after(restMs, [this] {
+        oven_.child("time_txt").hide();
+        offerDoor("handle_mc", handleHint);
+    });
+}
+
+void BakingStep::offerBakedTray() {
+    hint_.showAt(bakedTrayHint);
+    scope_.onTap(oven_.child("tray_mc"), [this] {
+        oven_.child("tray_mc").hide();
+        coolingPlace_.setAlpha(ghostAlpha);
+        hint_.showAt(above(coolingPlace_));
+        carryNew("recipes/table/baking#baked_tray", "muffinOut", [this](engine::Node& tray) { dropBakedTray(tray); });
+    });
+}
+
+void BakingStep::dropBakedTray(engine::Node& tray) {
+    if (!tray.overlaps(coolingPlace_)) return;
+    discard(tray);
+    hint_.hide();
+    coolingPlace_.setAlpha(1);
+    playOn(bar_);
+    playOn(oven_);
+}
+
+}  // namespace recipes::table

@@ -1,0 +1,37 @@
+#include "recipes/table/cups_step.h"
+
+namespace recipes::table {
+namespace {
+
+constexpr engine::Point firstHint{5, -200};
+constexpr engine::Point laterHint{0, -200};
+constexpr double endDelayMs = 1000;
+
+}  // namespace
+
+CupsStep::CupsStep(TableHost& host) : TableStep(host, "recipes/table/baking#cups_step"), stack_(view_.clip("cups_mc")) {
+    whenReady([this] { offerStack(firstHint); });
+}
+
+void CupsStep::offerStack(engine::Point hintOffset) {
+    hint_.showAt(stack_, hintOffset);
+    scope_.onTap(stack_, [this] { takeCup(); });
+}
+
+void CupsStep::takeCup() {
+    placed_ == portions - 1 ? stack_.hide() : stack_.nextFrame();
+    hint_.hide();
+    carryNew("recipes/table/baking#paper_cup", "cupFitDrag", [this](engine::Node& cup) { drop(cup); });
+}
+
+void CupsStep::drop(engine::Node& cup) {
+    const engine::Node& tray = view_.child("muffin_mc");
+    const int hole = firstFreePlace(cup, tray, "cup", isEmpty);
+    if (hole == 0) return;
+    discard(cup);
+    tray.clip(engine::numbered("cup", hole)).gotoAndStop(2);
+    bar_.play();
+    ++placed_ == portions ? finish(endDelayMs) : offerStack(laterHint);
+}
+
+}  // namespace recipes::table

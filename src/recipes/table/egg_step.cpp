@@ -1,0 +1,75 @@
+#include "recipes/table/egg_step.h"
+
+#include <cmath>
+
+#include "recipes/table/table_engine.h"
+
+namespace recipes::table {
+namespace {
+
+constexpr double readyMs = 10;
+constexpr engine::Point firstEggHint{820, 330};
+constexpr engine::Point secondEggHint{826, 324};
+constexpr double mixerHintHeight = 110;
+constexpr int flickPicture = 4;
+
+bool isFlick(double speed) {
+    constexpr double slowest = 80;
+    constexpr double fastest = 150;
+    return std::abs(speed) > slowest && std::abs(speed) < fastest;
+}
+
+}  // namespace
+
+EggStep::EggStep(StepHost& host)
+    : Step(host, "recipes/table/mixing#egg_step"),
+      mixer_(view_.clip("mixer_mc")),
+      zone_(view_.child("egghit")),
+      flick_(scope_) {
+    scope_.after(readyMs, [this] { offerEggs(firstEggHint); });
+    scope_.onCall(mixer_, "cracked", [this] { offerEggs(secondEggHint); });
+    scope_.onCall(mixer_, "beaten", [this] { finish(0); });
+}
+
+void EggStep::offerEggs(engine::Point hint) {
+    hint_.showAt(hint);
+    for (const auto name : {"egg1", "egg2"}) {
+        engine::Node& egg = view_.child(name);
+        carrier_.offer(egg, play::Glow::None, [this, &egg] { take(egg); });
+    }
+}
+
+void EggStep::take(engine::Node& egg) {
+    egg.hide();
+    zone_.show();
+    hint_.showAbove(mixer_, mixerHintHeight);
+    host_.showOverlay(flickPicture);
+
+    engine::Clip& carried = view_.addClip("recipes/table/mixing#egg");
+    carried.setName("eggDrag_mc");
+    carrier_.carry(carried, {});
+    lastPointer_ = services_.stage.input().position();
+    speed_ = {};
+    flick_.eachFrame([this] { measureSpeed(); });
+    flick_.on(carried, engine::Pointer::Move, [this, &carried](engine::PointerEvent&) {
+        if (carried.overlaps(zone_) && (isFlick(speed_.x) || isFlick(speed_.y))) crack(carried);
+    });
+}
+
+void EggStep::measureSpeed() {
+    const engine::Point pointer = services_.stage.input().position();
+    speed_ = pointer - lastPointer_;
+    lastPointer_ = pointer;
+}
+
+void EggStep::crack(engine::Node& carried) {
+    flick_.clear();
+    carrier_.letGo();
+    carried.remove();
+    zone_.hide();
+    hint_.hide();
+    host_.hideOverlay();
+    playOn(mixer_);
+}
+
+}  // namespace recipes::table

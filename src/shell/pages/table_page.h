@@ -1,0 +1,45 @@
+#pragma once
+
+#include "recipes/table/course.h"
+#include "shell/page.h"
+
+namespace shell {
+
+/// The cooking tables: drives the cook recipe through its thirteen steps, and answers back, skip and menu.
+class TablePage final : public Page, private recipes::table::TableHost {
+public:
+    explicit TablePage(Recipe& root);
+
+    std::string piece() const override;
+
+private:
+    play::Services& services() override { return services_; }
+    engine::Node& container() override { return view_.child("cont_mc"); }
+    recipes::Choices& choices() override;
+    recipes::table::ConeKinds& coneKinds() override { return coneKinds_; }
+    void showButtons() override { showButtonsOf(number_); }
+    void hideButtons() override;
+    void hideMoreGames() override { step_->view().child("more_btn").hide(); }
+    void showOverlay(int frame, bool replay) override;
+    void hideOverlay() override { view_.child("dis_screen").hide(); }
+    void showMixerHint(bool shown) override;
+    void blockInput(bool blocked) override { view_.child("stopAction_mc").setVisible(blocked); }
+    void advanceAfter(double ms) override;
+
+    /// The next step that this device can play, forwards (1) or backwards (-1).
+    int neighbour(int direction) const;
+    void load(int number);
+    void showButtonsOf(int number);
+    void playAdScreen();
+    void leaveStep();
+    void turnTo(int number);
+
+    /// The step that is shown, until the next one is made. So a press between the two moves one step from it.
+    int number_ = 1;
+    recipes::table::ConeKinds coneKinds_ = recipes::table::firstKinds;
+    /// Owns the step's buttons, its key and its pending end: all that leaving the step cancels.
+    engine::Scope visit_;
+    std::unique_ptr<recipes::Step> step_;
+};
+
+}  // namespace shell

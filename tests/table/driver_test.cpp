@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "table/chef.h"
+
+namespace table {
+namespace {
+
+TEST(CookRecipe, IsPlayedToPlayAgainTwiceInOneRun) {
+    Chef chef(1, {});
+    for (int run = 1; run <= 2; ++run) {
+        for (int step = 1; step <= 13; ++step) {
+            chef.waitForStep(step);
+            EXPECT_EQ(chef.sees("back_btn"), step > 1);
+            EXPECT_EQ(chef.sees("skip_btn"), step < 13);
+            EXPECT_EQ(chef.sees("store"), step == 1);
+            chef.playStep();
+        }
+        EXPECT_FALSE(chef.sees("menu_btn"));
+        chef.tap("again_btn");
+        ASSERT_EQ(chef.page(), "selectPage");
+        chef.openRecipe();
+    }
+}
+
+TEST(CookRecipe, WithAdsAChangeTakesThreeSecondsAndIgnoresFurtherPresses) {
+    Chef chef(2, {});
+    for (const auto button : {"skip_btn", "skip_btn", "skip_btn", "back_btn", "menu_btn"}) {
+        chef.tap(button);
+        chef.wait(100);
+    }
+    chef.wait(2450);
+    EXPECT_EQ(chef.step(), 2);
+    EXPECT_TRUE(chef.sees("changing_mc"));
+    chef.photograph("changing");
+    chef.wait(100);
+    EXPECT_EQ(chef.step(), 3);
+    EXPECT_FALSE(chef.sees("changing_mc"));
+    chef.wait(7000);
+    EXPECT_EQ(chef.step(), 3);
+}
+
+TEST(CookRecipe, APressJustAfterAStepHasEndedMovesOneStepFromIt) {
+    for (const auto& [button, expected] : {std::pair{"skip_btn", 8}, {"back_btn", 6}, {"menu_btn", 0}}) {
+        Chef chef(7);
+        chef.playStep();
+        chef.wait(1300);
+        ASSERT_EQ(chef.step(), 7);
+        chef.tap(button);
+        chef.wait(3000);
+        EXPECT_EQ(chef.step(), expected) << button;
+        EXPECT_EQ(chef.page(), expected == 0 ? "startPage" : "gamePage");
+    }
+}
+
+TEST(CookRecipe, WithoutAMicrophoneTheBlowingIsPassedOver) {
+    auto setup = withoutAds();
+    setup.device.microphone = false;
+    Chef chef(9, setup);
+    chef.playStep();
+    chef.waitUntil([&] { return chef.step() != 9; }, "the next step");
+    EXPECT_EQ(chef.step(), 11);
+    chef.tap("back_btn");
+    EXPECT_EQ(chef.step(), 9);
+    chef.tap("skip_btn");
+    EXPECT_EQ(chef.step(), 11);
+}
+
+TEST(CookRecipe, WhatAStepPutUpGoesWithIt) {
+    Chef chef(4);
+    chef.tilt(0.6);
+    for (int ingredient = 0; ingredient < 5; ++ingredient) chef.carryAsHinted();
+    chef.tap(chef.hinted());
+    ASSERT_TRUE(chef.sees("mi_mc"));
+    chef.tap("skip_btn");
+    EXPECT_FALSE(chef.sees("mi_mc"));
+
+    while (chef.step() < 7) chef.tap("skip_btn");
+    chef.wait(50);
+    chef.tap("cups_mc");
+    ASSERT_TRUE(chef.sees("cupFitDrag"));
+    chef.tap("skip_btn");
+    EXPECT_FALSE(chef.find("cupFitDrag"));
+
+    while (chef.step() < 10) chef.tap("skip_btn");
+    chef.wait(200);
+    ASSERT_TRUE(chef.device().capturing());
+    chef.tap("skip_btn");
+    EXPECT_FALSE(chef.device().capturing());
+    EXPECT_FALSE(chef.sees("dis_screen"));
+}
+
+TEST(CookRecipe, TheMKeyMutesOnThisPageOnly) {
+    Chef chef(3);
+    chef.device().pressKey(device::Key::Other, 'M');
+    EXPECT_EQ(chef.frame("mute_mc"), 2);
+    chef.tap("menu_btn");
+    chef.wait(200);
+    chef.device().pressKey(device::Key::Other, 'M');
+    EXPECT_EQ(chef.frame("mute_mc"), 2);
+}
+
+}  // namespace
+}  // namespace table

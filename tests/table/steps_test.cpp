@@ -1,0 +1,202 @@
+#include <gmock/gmock.h>
+
+#include "table/chef.h"
+
+namespace table {
+namespace {
+
+using engine::Point;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::vector<int> coneFrames(const Chef& chef, const std::string& stand) {
+    std::vector<int> frames;
+    for (int cone = 1; cone <= 6; ++cone) frames.push_back(chef.frame(engine::numbered(stand + ".cone", cone)));
+    return frames;
+}
+
+TEST(TableShop, TakesOneProductForEachEntryOfTheOpenPage) {
+    Chef chef;
+    chef.waitFor("zs11");
+    chef.tap("zs11");
+    const std::pair<int, std::vector<std::string>> picks[] = {{22, {"noobj"}}, {41, {"noobj"}}, {9, {"yesobj"}},
+                                                              {10, {"noobj"}}, {1, {"yesobj"}}, {2, {}}};
+    for (const auto& [product, sounds] : picks) {
+        chef.takeEffects();
+        chef.buy(product);
+        EXPECT_EQ(chef.takeEffects(), sounds) << product;
+    }
+}
+
+TEST(HoldToCut, ThreeFramesShowTheHintAndFourCut) {
+    Chef chef(2);
+    chef.tap("knife_mc");
+    chef.wait(200);
+    chef.hold(3);
+    EXPECT_TRUE(chef.sees("tryMc"));
+    EXPECT_EQ(chef.frame("cheese_mc"), 1);
+    chef.wait(400);
+    chef.photograph("try_hint");
+    chef.wait(700);
+    chef.hold(4);
+    EXPECT_FALSE(chef.sees("tryMc"));
+    EXPECT_EQ(chef.frame("cheese_mc"), 2);
+}
+
+TEST(HoldToCut, APressWhileTheChocolateSlidesInCountsOn) {
+    Chef chef(6);
+    chef.hold(1);
+    chef.wait(1000);
+    chef.takeEffects();
+    chef.hold(0);
+    EXPECT_THAT(chef.takeEffects(), ElementsAre("powder"));
+}
+
+TEST(Eggs, CrackOnlyWithinTheBandOfSpeeds) {
+    const std::pair<Point, bool> flicks[] = {
+        {{80, 0}, false}, {{150, 0}, false}, {{0, -80}, false}, {{81, 0}, true}, {{0, -149}, true}};
+    for (const auto& [speed, cracks] : flicks) {
+        Chef chef(3);
+        chef.tap("egg1");
+        chef.flick(speed);
+        EXPECT_EQ(chef.frame("mixer_mc") > 1, cracks) << speed.x << ", " << speed.y;
+        EXPECT_EQ(chef.sees("eggDrag_mc"), !cracks);
+    }
+}
+
+TEST(Pouring, StartsOnlyWithinTheBandAndIsUndoneBelowIt) {
+    Chef chef(4);
+    // The second pour, because undoing it rewinds the mixer to the end of the first.
+    chef.tilt(0.6);
+    chef.carryAsHinted();
+    chef.hinted();
+    chef.tilt(0);
+    chef.carryAsHinted();
+    for (const double x : {0.5, 0.7}) {
+        chef.tilt(x);
+        chef.wait(1500);
+        EXPECT_EQ(chef.frame("mixer_mc"), 30) << x;
+    }
+    const int bar = chef.frame("loader_mc");
+    chef.tilt(0.6);
+    chef.wait(1500);
+    chef.tilt(0.5);
+    EXPECT_GT(chef.frame("mixer_mc"), 30);
+
+    chef.tilt(0.4);
+    chef.wait(3000);
+    EXPECT_EQ(chef.frame("mixer_mc"), 30);
+    EXPECT_EQ(chef.frame("loader_mc"), bar);
+    EXPECT_TRUE(chef.sees("dis_screen"));
+    EXPECT_TRUE(chef.sees("sugar_mc"));
+    EXPECT_EQ(chef.node("sugar_mc").position(), chef.node("mixer_mc").position() + Point(150, -30));
+
+    chef.tilt(0.6);
+    chef.hinted();
+    EXPECT_EQ(chef.frame("mixer_mc"), 89);
+}
+
+TEST(Mixer, RunsOnlyWhileAFingerIsDownAndShowsAllItsFrames) {
+    Chef chef(4);
+    chef.tilt(0.6);
+    for (int ingredient = 0; ingredient < 5; ++ingredient) chef.carryAsHinted();
+    chef.tap(chef.hinted());
+    chef.hold(10);
+    chef.wait(1000);
+    EXPECT_EQ(chef.frame("mixer_mc"), 196);
+    chef.hold(75);
+    EXPECT_EQ(chef.step(), 4);
+    EXPECT_EQ(chef.frame("mixer_mc"), 268);
+    chef.waitForStep(5);
+}
+
+TEST(Misses, AnIngredientGoesHomeAndACupStaysInHand) {
+    Chef chef(4);
+    const Point home = chef.node("egg_mc").position();
+    chef.drag(chef.pointOn("egg_mc"), {1000, 200});
+    chef.wait(650);
+    EXPECT_NE(chef.node("egg_mc").position(), home);
+    chef.wait(60);
+    EXPECT_EQ(chef.node("egg_mc").position(), home);
+    EXPECT_EQ(chef.node("hand_mc").position(), home - Point(0, 120));
+    chef.carryAsHinted();
+    EXPECT_TRUE(chef.sees("dis_screen"));
+
+    while (chef.step() < 7) chef.tap("skip_btn");
+    chef.wait(50);
+    chef.drag(chef.pointOn("cups_mc"), {1000, 200});
+    chef.wait(1000);
+    chef.move({900, 150});
+    EXPECT_EQ(chef.node("cupFitDrag").position(), Point(900, 150));
+}
+
+TEST(Oven, BakesOnceAndKeepsItsDoorShutMeanwhile) {
+    Chef chef(9);
+    chef.tap(chef.hinted());
+    chef.carryAsHinted();
+    chef.tap(chef.hinted());
+    chef.tap(chef.hinted());
+    chef.wait(1050);
+    chef.takeEffects();
+    chef.tap("on_btn");
+    chef.tap("handle_mc");
+    EXPECT_EQ(chef.text("time_txt"), "10");
+    chef.wait(3000);
+    EXPECT_EQ(chef.text("time_txt"), "20");
+    EXPECT_EQ(chef.frame("oven_mc"), 26);
+    EXPECT_THAT(chef.takeEffects(), IsEmpty());
+}
+
+TEST(Cooling, TakesALevelOf41) {
+    Chef chef(10);
+    const auto smoke = [&] { return chef.node("smokeCont_mc").children().size(); };
+    chef.blow(40);
+    chef.wait(4000);
+    EXPECT_EQ(chef.frame("loader_mc1"), 1);
+    EXPECT_GT(smoke(), 10u);
+
+    chef.blow(41);
+    chef.waitFrames(2);
+    chef.blow(0);
+    chef.wait(4000);
+    EXPECT_EQ(chef.frame("loader_mc1"), 20);
+    EXPECT_LE(smoke(), 1u);
+
+    chef.blow(41);
+    chef.wait(2000);
+    EXPECT_EQ(smoke(), 0u);
+    EXPECT_FALSE(chef.sees("dis_screen"));
+    EXPECT_FALSE(chef.device().capturing());
+}
+
+TEST(Syrups, FindTheConesAsTheyWereMadeUnlessReachedByBack) {
+    Chef chef(11);
+    chef.playStep();
+    chef.waitForStep(12);
+    EXPECT_THAT(coneFrames(chef, "tray13_mc"), ElementsAre(2, 2, 1, 1, 3, 3));
+    chef.tap("skip_btn");
+    chef.tap("back_btn");
+    EXPECT_THAT(coneFrames(chef, "tray13_mc"), ElementsAre(1, 1, 1, 1, 1, 1));
+}
+
+TEST(Feast, ALaterChoiceReplacesTheEarlierAndThreeBitesEatAll) {
+    Chef chef(13);
+    chef.wait(2100);
+    chef.tap("clip3");
+    chef.tap("clip1");
+    chef.wait(1500);
+    chef.drag("change_mc.mc1", "tray6_mc.cone2");
+    chef.drag("change_mc.mc3", "tray6_mc.cone2");
+    EXPECT_EQ(chef.frame("tray6_mc.icecone.cone2.mc3"), 4);
+    EXPECT_EQ(chef.frame("tray6_mc.icecone.cone2.mc1"), 1);
+
+    chef.tap("done_btn");
+    chef.wait(1100);
+    for (const double y : {300, 640, 639}) chef.tap({600, y});
+    EXPECT_TRUE(chef.sees("tray6_mc.icecone"));
+    chef.tap({600, 300});
+    EXPECT_FALSE(chef.sees("tray6_mc.icecone"));
+}
+
+}  // namespace
+}  // namespace table
