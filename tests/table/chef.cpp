@@ -23,6 +23,8 @@ Chef::Chef(int step, support::Setup setup) : Player(std::move(setup)) {
     toTitle();
     waitFor("play_btn");
     tap("play_btn");
+    waitUntil([this] { return page() == "selectPage" || canTouch("ad.close_btn"); }, "the mode select or an ad");
+    if (canTouch("ad.close_btn")) tap("ad.close_btn");
     openRecipe();
     while (this->step() < step) {
         const int before = this->step();

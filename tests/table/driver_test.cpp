@@ -39,6 +39,22 @@ TEST(CookRecipe, WithAdsAChangeTakesThreeSecondsAndIgnoresFurtherPresses) {
     EXPECT_EQ(chef.step(), 3);
 }
 
+TEST(CookRecipe, AnAdComesAtEveryFifthCountAndTheNextStepWaitsBehindIt) {
+    support::Setup setup;
+    setup.settings.ads = promo::AdOffer::All;
+    Chef chef(1, setup);
+    // A skip counts twice, so the fifth is the first to reach a multiple of five.
+    for (int skips = 1; skips <= 5; ++skips) {
+        chef.tap("skip_btn");
+        chef.wait(6000);
+        EXPECT_EQ(chef.sees("ad.close_btn"), skips == 5) << skips;
+    }
+    chef.waitFor("ad.close_btn");
+    chef.tap("ad.close_btn");
+    chef.waitFor("skip_btn");
+    EXPECT_EQ(chef.step(), 6);
+}
+
 TEST(CookRecipe, APressJustAfterAStepHasEndedMovesOneStepFromIt) {
     for (const auto& [button, expected] : {std::pair{"skip_btn", 8}, {"back_btn", 6}, {"menu_btn", 0}}) {
         Chef chef(7);

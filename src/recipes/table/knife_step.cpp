@@ -9,6 +9,9 @@ constexpr double barPerCut = 140;
 constexpr double sliceWidth = 55;
 constexpr double putAwayDelayMs = 400;
 constexpr engine::Point knifeRack{1135, 247};
+/// The held knife is drawn aslant; this levels it.
+constexpr double rackAngle = 24;
+constexpr double rackScale = 0.8;
 constexpr double slideMs = 1000;
 
 }  // namespace
@@ -50,7 +53,7 @@ void KnifeStep::cut() {
 
 void KnifeStep::putKnifeAway() {
     carrier_.letGo();
-    scope_.tween(knife_, {.to = knifeRack, .ms = slideMs}, [this] {
+    scope_.tween(knife_, {.to = knifeRack, .scale = rackScale, .rotation = rackAngle, .ms = slideMs}, [this] {
         progress_.complete([this] {
             scenery_.tween(butter_, {.x = offStageX, .ms = slideMs});
             finish(SlidingBar::lingerMs);

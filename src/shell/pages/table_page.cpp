@@ -96,7 +96,7 @@ void TablePage::turnTo(int number) {
 }
 
 void TablePage::playAdScreen() {
-    services_.ads.playInterstitialScreen(scope_, view_.clip("screen_mc"), play::Ads::Cadence::Always);
+    services_.ads.playInterstitialScreen(scope_, view_.clip("screen_mc"), play::Ads::Cadence::EveryFifth);
 }
 
 void TablePage::showButtonsOf(int number) {
