@@ -4,6 +4,7 @@
 #include "party/decorator.h"
 #include "recipes/plays.h"
 #include "serving/shopkeeper.h"
+#include "table/chef.h"
 
 namespace benchmark {
 namespace {
@@ -37,6 +38,14 @@ void cook(const recipes::Course& course, const support::Setup& setup) {
     }
 }
 
+void cookAtTheTables(const support::Setup& setup) {
+    table::Chef chef(1, setup);
+    for (int step = 1; step <= 13; ++step) {
+        chef.waitForStep(step);
+        chef.playStep();
+    }
+}
+
 void workInTheFactory(const support::Setup& setup) {
     factory::Worker worker({}, setup);
     worker.start();
@@ -65,6 +74,7 @@ std::vector<Tour> tours() {
         const std::string name(course.piecePrefix.substr(0, course.piecePrefix.find('.')));
         all.push_back({name, [&course](const support::Setup& setup) { cook(course, setup); }});
     }
+    all.push_back({"table", cookAtTheTables});
     all.insert(all.end(), {{"factory", workInTheFactory}, {"serving", serveTheLastDay}, {"party", decorateAtTheParty}});
     return all;
 }
