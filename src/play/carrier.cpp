@@ -42,6 +42,13 @@ void Carrier::putAway() {
     item_->hide();
 }
 
+void Carrier::showAgainAt(engine::Point place) {
+    item_->setRotation(0);
+    item_->moveTo(place);
+    item_->show();
+    item_->raise();
+}
+
 void Carrier::sendHome(Action arrived, double ms) {
     letGo();
     Node& item = *item_;

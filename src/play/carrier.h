@@ -31,6 +31,8 @@ public:
     void letGo();
     /// Lets go of the item, and hides it.
     void putAway();
+    /// Shows the item that was carried last upright at `place`, above its siblings.
+    void showAgainAt(engine::Point place);
     /// Lets go of the item that was carried last, and flies it to where it was picked up.
     void sendHome(engine::Action arrived = {}, double ms = flightMs);
 

@@ -117,7 +117,7 @@ Dish cone1() {
             .intro = {{.child = "muffin_mc", .to = {490, 520}}, {.child = "item1", .to = {1000, 520}}},
             .cups = 6,
             .fillClip = "c.c",
-            .overlayFrame = 18,
+            .overlay = Overlay::HoldBatterBag,
         }),
 
         // 10. Baking.

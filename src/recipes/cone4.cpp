@@ -13,7 +13,7 @@ StepMaker bananaMilk() {
         Swap{.fade = {"item1"}, .slides = {{"item3", {1010, 520}}}, .blocker = Blocker::None},
         Mash{"item3"},
         Swap{.fade = {"item3"}, .slides = {{"item2", {1090, 402}}}, .blocker = Blocker::None},
-        Stir{.item = "item2", .target = 50, .picture = Picture::HandMixer},
+        Stir{.item = "item2", .target = 50, .overlay = Overlay::HoldHandMixer},
     };
     return step<Bowl>({.clip = "recipes/cone4_bowls#banana_milk",
                        .hint = {0, -100},
@@ -34,17 +34,17 @@ StepMaker batter() {
         Swap{.fade = {"item3"}, .slides = {{"item4", {990, 460}}}, .blocker = Blocker::WhileFading},
         Pour{"item4"},
         Swap{.fade = {"item4"}, .slides = {{"item5", {1160, 406}}}, .blocker = Blocker::WhileFading},
-        Stir{.item = "item5", .target = 88, .picture = Picture::HandMixer},
+        Stir{.item = "item5", .target = 88, .overlay = Overlay::HoldHandMixer},
         Pause{500},
         Swap{.slides = {{"item9", {225, 509}}}},
         Mash{"item9"},
         Swap{.fade = {"item9"}, .slides = {{"item8", {200, 500}}}, .blocker = Blocker::WhileFading},
         Refill{.item = "item8", .into = "item5"},
-        Stir{.item = "item5", .target = 130, .picture = Picture::HandMixer, .usedLook = 1},
+        Stir{.item = "item5", .target = 130, .overlay = Overlay::HoldHandMixer, .usedLook = 1},
         Swap{.fade = {"item5"}, .slides = {{"item6", {982, 466}}}, .blocker = Blocker::WhileFading},
         Pour{.item = "item6", .opens = Opens::InHand, .lid = "it"},
         Swap{.fade = {"item6"}, .slides = {{"item7", {1118, 406}}}, .blocker = Blocker::WhileFading},
-        Stir{.item = "item7", .target = 201, .picture = Picture::HandMixer},
+        Stir{.item = "item7", .target = 201, .overlay = Overlay::HoldHandMixer},
     };
     return step<Bowl>({.clip = "recipes/cone4_bowls#batter", .hint = {0, -100}, .actions = std::move(actions)});
 }
@@ -113,7 +113,7 @@ Dish cone4() {
             .clip = "recipes/hold_fill#cone4",
             .intro = {{.child = "muffin_mc", .to = {552, 557}, .ms = 1000}, {.child = "item1", .to = {1090, 565}}},
             .cups = 4,
-            .overlayFrame = 21,
+            .overlay = Overlay::HoldCreamBag,
             .dropSound = "scratch",
         }),
 

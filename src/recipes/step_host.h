@@ -3,6 +3,7 @@
 #include "engine/clip.h"
 #include "play/services.h"
 #include "recipes/choices.h"
+#include "recipes/overlay.h"
 
 namespace recipes {
 
@@ -20,8 +21,8 @@ public:
     virtual void hideButtons() = 0;
     virtual void hideMoreGames() = 0;
 
-    /// Shows the gesture on `frame` of the instruction overlay; `replay` starts its animation afresh.
-    virtual void showOverlay(int frame, bool replay = true) = 0;
+    /// `replay` starts the gesture's animation afresh.
+    virtual void showOverlay(Overlay gesture, bool replay = true) = 0;
     virtual void hideOverlay() = 0;
 
     /// The input blocker covers the whole page, its buttons included.

@@ -92,9 +92,9 @@ void Sequencer::hideButtons() {
     for (engine::Node* button : {&back_, &menu_, &skip_}) button->hide();
 }
 
-void Sequencer::showOverlay(int frame, bool replay) {
+void Sequencer::showOverlay(recipes::Overlay gesture, bool replay) {
     overlay_.show();
-    overlay_.gotoAndStop(frame);
+    overlay_.gotoAndStop(static_cast<int>(gesture));
     if (replay) overlay_.clip("pl").gotoAndPlay(2);
 }
 

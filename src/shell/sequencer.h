@@ -35,7 +35,7 @@ public:
     void showButtons() override;
     void hideButtons() override;
     void hideMoreGames() override { moreGames_.hide(); }
-    void showOverlay(int frame, bool replay) override;
+    void showOverlay(recipes::Overlay gesture, bool replay) override;
     void hideOverlay() override { overlay_.hide(); }
     void blockInput(bool blocked) override { blocker_.setVisible(blocked); }
     void advanceAfter(double ms) override;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "device/device.h"
+
 namespace recipes {
 namespace {
 
@@ -12,23 +14,25 @@ constexpr double turnMs = 1000;
 
 }  // namespace
 
-void TiltToPour::start(engine::Node& vessel, Handlers handlers) {
+void TiltToPour::start(engine::Node& vessel, engine::Action poured) {
     scope_.clear();
-    handlers_ = std::move(handlers);
-    scope_.listen(device_.accelerated, [this, &vessel](const device::Acceleration& g) { read(vessel, g.x); });
+    poured_ = std::move(poured);
+    host_.showOverlay(Overlay::Tilt);
+    scope_.listen(host_.services().device.accelerated,
+                  [this, &vessel](const device::Acceleration& g) { read(vessel, g.x); });
 }
 
 void TiltToPour::read(engine::Node& vessel, double x) {
     if (!turn_.active() && x > leastTilt && x < mostTilt) {
         turn_ = scope_.tween(vessel, {.rotation = pouringAngle, .ms = turnMs}, [this] {
             scope_.clear();
-            std::exchange(handlers_, {}).poured();
+            std::exchange(poured_, {})();
         });
-        handlers_.tipping();
+        host_.hideOverlay();
     } else if (turn_.active() && x < leastTilt) {
         turn_.cancel();
         scope_.tween(vessel, {.rotation = 0, .ms = turnMs});
-        handlers_.levelled();
+        host_.showOverlay(Overlay::Tilt);
     }
 }
 

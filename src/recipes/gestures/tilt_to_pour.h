@@ -1,30 +1,24 @@
 #pragma once
 
-#include "device/device.h"
 #include "engine/scope.h"
+#include "recipes/step_host.h"
 
 namespace recipes {
 
 /// Tilting the device tips a parked vessel. Levelling it before the vessel is over takes the turn back.
 class TiltToPour {
 public:
-    struct Handlers {
-        engine::Action tipping;
-        engine::Action levelled;
-        /// The vessel is over, and the gesture has ended.
-        engine::Action poured;
-    };
+    TiltToPour(engine::Scope& owner, StepHost& host) : scope_(owner), host_(host) {}
 
-    TiltToPour(engine::Scope& owner, device::Device& device) : scope_(owner), device_(device) {}
-
-    void start(engine::Node& vessel, Handlers handlers);
+    /// The overlay asks for the tilt whenever the vessel is not turning. `poured` runs once it is over.
+    void start(engine::Node& vessel, engine::Action poured);
 
 private:
     void read(engine::Node& vessel, double x);
 
     engine::Scope scope_;
-    device::Device& device_;
-    Handlers handlers_;
+    StepHost& host_;
+    engine::Action poured_;
     engine::Task turn_;
 };
 

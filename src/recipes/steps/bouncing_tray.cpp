@@ -50,8 +50,7 @@ void BouncingTray::dropCup() {
     const int number = play::firstFreeTarget(cup_, tray_, "cup", holes, [this](int n) { return hole(n).frame() == 1; });
     if (number == 0) return;
     scope_.off(services_.stage.root(), engine::Pointer::Release);
-    carrier_.letGo();
-    cup_.hide();
+    carrier_.putAway();
     hole(number).nextFrame();
     if (++placed_ == holes) {
         scope_.after(landingMs, [this] { finish(endMs); });

@@ -25,7 +25,7 @@ Bowl::Bowl(StepHost& host, const Data& data)
     : Step(host, data.clip),
       data_(data),
       bowl_(&view_.clip(data.firstBowl)),
-      tilt_(scope_, services_.device),
+      tilt_(scope_, host),
       shakes_(scope_, services_.device),
       hold_(scope_, services_.sound),
       pinch_(scope_, services_.device) {
@@ -93,10 +93,7 @@ void Bowl::offerToPour(const bowl::Pour& pour) {
 void Bowl::awaitTilt(const bowl::Pour& pour) {
     Clip& item = view_.clip(pour.item);
     item.moveTo(bowl_->position() + pour.parked.value_or(data_.parked));
-    host_.showOverlay(tiltPicture);
-    tilt_.start(item, {.tipping = [this] { host_.hideOverlay(); },
-                       .levelled = [this] { host_.showOverlay(tiltPicture); },
-                       .poured = [this, &item] { playInPlaceOf(item); }});
+    tilt_.start(item, [this, &item] { playInPlaceOf(item); });
     scope_.onCall(*bowl_, "wantsPinch", [this] { awaitPinch(); });
     if (pour.beforeSwitch) scope_.onCall(*bowl_, "wantsSwitch", proceeding());
     awaitReturn(item, pour.usedLook, [this, &pour, &item] {
@@ -106,7 +103,7 @@ void Bowl::awaitTilt(const bowl::Pour& pour) {
 }
 
 void Bowl::awaitPinch() {
-    host_.showOverlay(pinchPicture);
+    host_.showOverlay(Overlay::Pinch);
     pinch_.start([this] {
         host_.hideOverlay();
         bowl_->gotoAndPlay(bowl_->frame() + 1);
@@ -118,7 +115,7 @@ void Bowl::begin(const bowl::Shake& shake) {
     offerForBowl(item, [this, &shake, &item] {
         item.moveTo(bowl_->position() + shake.parked.value_or(data_.parked));
         item.setRotation(shake.angle);
-        host_.showOverlay(shakePicture);
+        host_.showOverlay(Overlay::Shake);
         shakes_.start([this, &item] { playInPlaceOf(item); });
         awaitReturn(item, openLook, proceeding());
     });
@@ -151,10 +148,7 @@ void Bowl::awaitReturn(Clip& item, int look, Action home) {
         shakes_.stop();
         host_.hideOverlay();
         item.gotoAndStop(look);
-        item.setRotation(0);
-        item.moveTo(bowl_->position() + data_.back);
-        item.show();
-        item.raise();
+        carrier_.showAgainAt(bowl_->position() + data_.back);
         // The flight may outlast the goal.
         constexpr double ms = play::Carrier::flightMs;
         scenery_.tween(item, {.to = carrier_.home(), .ms = ms}, [&item] { play::showShadow(item, true); });

@@ -71,18 +71,12 @@ private:
     void begin(const bowl::Mash& mash);
     void begin(const bowl::Spoonful& spoonful);
     void begin(const bowl::Refill& refill);
-    void holdToMix(int target, bowl::Picture picture, engine::Action done = {});
+    void holdToMix(int target, Overlay overlay, engine::Action done = {});
     void awaitSwitch(engine::Point hint, int look, engine::Action switched);
     void advanceMash();
     void awaitTapOnBottle(engine::Clip& bottle, engine::Action tapped);
     void fillSpoon(engine::Clip& bottle, engine::Clip& spoon);
     void carrySpoonful(engine::Clip& spoon);
-
-    // Frames of the instruction overlay; those of the mixes are `bowl::Picture`.
-    static constexpr int tiltPicture = 1;
-    static constexpr int shakePicture = 2;
-    static constexpr int pinchPicture = 11;
-    static constexpr int mashPicture = 22;
 
     const Data& data_;
     std::size_t next_ = 0;

@@ -67,19 +67,17 @@ struct DropEggs {
     int count;
 };
 
-enum class Picture { Mixer = 3, Switch = 9, Spoon = 15, HandMixer = 20 };
-
 /// Holding a finger down steps the bowl to frame `target`.
 struct Mix {
     int target;
-    Picture picture = Picture::Mixer;
+    Overlay overlay = Overlay::HoldMixer;
 };
 
 /// The item is dropped into the bowl and mixes it.
 struct Stir {
     std::string_view item;
     int target;
-    Picture picture = Picture::Spoon;
+    Overlay overlay = Overlay::HoldSpoon;
     int usedLook = 2;
     /// The next action begins at the target frame, while the item is still flying home.
     bool hurries = false;

@@ -52,9 +52,8 @@ void Bowl::takeEgg(Node& carton, Node& egg) {
     Node& loose = view_.child("egg");
     carrier_.carry(loose, [this, &loose] {
         if (!loose.overlaps(bowl_->child("bowlhit"))) return;
-        carrier_.letGo();
-        hint_.hide();
-        host_.showOverlay(shakePicture);
+        handOver();
+        host_.showOverlay(Overlay::Shake);
         playInPlaceOf(loose);
         shakes_.start([this] { bowl_->play(); });
     });

@@ -33,9 +33,9 @@ constexpr double refillMs = 1000;
 
 }  // namespace
 
-void Bowl::holdToMix(int target, bowl::Picture picture, Action done) {
-    host_.showOverlay(static_cast<int>(picture));
-    const MixSound sound = picture == bowl::Picture::Spoon ? MixSound::Silent : MixSound::Mixer;
+void Bowl::holdToMix(int target, Overlay overlay, Action done) {
+    host_.showOverlay(overlay);
+    const MixSound sound = overlay == Overlay::HoldSpoon ? MixSound::Silent : MixSound::Mixer;
     hold_.start(*bowl_, target, sound, [this, done = std::move(done)] {
         host_.hideOverlay();
         if (done) done();
@@ -43,7 +43,7 @@ void Bowl::holdToMix(int target, bowl::Picture picture, Action done) {
 }
 
 void Bowl::begin(const bowl::Mix& mix) {
-    holdToMix(mix.target, mix.picture, proceeding());
+    holdToMix(mix.target, mix.overlay, proceeding());
 }
 
 void Bowl::begin(const bowl::Stir& stir) {
@@ -52,12 +52,12 @@ void Bowl::begin(const bowl::Stir& stir) {
         item.hide();
         bowl_->nextFrame();
         awaitReturn(item, stir.usedLook, stir.hurries ? Action{} : proceeding());
-        holdToMix(stir.target, stir.picture, stir.hurries ? proceeding() : Action{});
+        holdToMix(stir.target, stir.overlay, stir.hurries ? proceeding() : Action{});
     });
 }
 
 void Bowl::begin(const bowl::SwitchMix& mix) {
-    awaitSwitch(mix.hint, switchOn, [this, &mix] { holdToMix(mix.target, bowl::Picture::Switch); });
+    awaitSwitch(mix.hint, switchOn, [this, &mix] { holdToMix(mix.target, Overlay::HoldStandMixer); });
     scope_.onCall(*bowl_, "mixed", [this, &mix] {
         if (bowl_->frame() == bowl_->frameCount()) return proceed();
         awaitSwitch(mix.hintAfter.value_or(mix.hint), switchOff,
@@ -79,7 +79,7 @@ void Bowl::begin(const bowl::Mash& mash) {
     Node& masher = view_.child(mash.masher);
     arm(masher, data_.hintHeight, data_.glow, [this, &masher] {
         hint_.hide();
-        host_.showOverlay(mashPicture, false);
+        host_.showOverlay(Overlay::Mash, false);
         carrier_.pickUp(masher, {});
         scope_.on(services_.stage.root(), engine::Pointer::Move,
                   [this, &masher, moves = 0](engine::PointerEvent&) mutable {
@@ -126,8 +126,7 @@ void Bowl::awaitTapOnBottle(Clip& bottle, Action tapped) {
 void Bowl::fillSpoon(Clip& bottle, Clip& spoon) {
     carrier_.pickUp(spoon, [this, &bottle, &spoon] {
         if (!spoon.overlaps(bottle)) return;
-        carrier_.letGo();
-        spoon.hide();
+        carrier_.putAway();
         bottle.nextFrame();
         awaitTapOnBottle(bottle, [this, &spoon] { carrySpoonful(spoon); });
     });
@@ -138,8 +137,7 @@ void Bowl::carrySpoonful(Clip& spoon) {
     spoon.gotoAndStop(spoonFullLook);
     carrier_.carry(spoon, [this, &spoon] {
         if (!spoon.overlaps(*bowl_)) return;
-        carrier_.letGo();
-        spoon.hide();
+        carrier_.putAway();
         scope_.onCall(*bowl_, "wantsTap", [this] { awaitTapOnBowl(spoonTapHint); });
         awaitReturn(spoon, spoonUsedLook, proceeding());
         bowl_->gotoAndPlay(bowl_->frame() + 1);

@@ -93,8 +93,7 @@ bool CreamMachine::landOnTray() {
 }
 
 void CreamMachine::land(Node& cake) {
-    carrier_.letGo();
-    carried_.hide();
+    carrier_.putAway();
     showWithCream(cake, creamOn(carried_));
 }
 

@@ -11,7 +11,6 @@ namespace {
 using engine::Node;
 using engine::numbered;
 
-constexpr int chooseOverlay = 10;
 constexpr double moveMs = 1000;
 constexpr double panelsDelayMs = 2000;
 constexpr double unfoldMs = 500;
@@ -43,7 +42,7 @@ Decorate::Decorate(StepHost& host, const Data& data)
         for (std::size_t index = 0; index < data_.panels.size(); ++index) panel(index).setScale(1, 0);
     }
     host_.showButtons();
-    host_.showOverlay(chooseOverlay);
+    host_.showOverlay(Overlay::ChooseCup);
     offerCups();
 }
 
@@ -124,7 +123,7 @@ void Decorate::restoreScales() {
 }
 
 void Decorate::bringCupsHome() {
-    host_.showOverlay(chooseOverlay);
+    host_.showOverlay(Overlay::ChooseCup);
     for (std::size_t cup = 0; cup < cups_.size(); ++cup) {
         scope_.tween(*cups_[cup], {.to = data_.homes[cup], .alpha = 1, .ms = moveMs});
     }

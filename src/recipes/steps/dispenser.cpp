@@ -47,9 +47,7 @@ void Dispenser::release() {
         play::firstFreeTarget(item_, view_, "cup", cupCount, [this](int number) { return empty(number); });
     if (target == 0) return;
     playSound("btpress");
-    hint_.hide();
-    carrier_.letGo();
-    item_.hide();
+    handOver();
     cup(target).gotoAndPlay(2);
 }
 

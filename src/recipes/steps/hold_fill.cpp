@@ -32,7 +32,7 @@ void HoldFill::drop() {
     handOver();
     engine::Clip& fill = fillOf(cup);
     fill.nextFrame();
-    host_.showOverlay(data_.overlayFrame);
+    host_.showOverlay(data_.overlay);
     hold_.start(fill, fill.frameCount(), MixSound::Silent, [this] { onFilled(); });
 }
 

@@ -14,7 +14,7 @@ public:
         int cups = 0;
         /// The path from a cup to its fill clip; empty when the cup is that clip.
         std::string_view fillClip;
-        int overlayFrame = 0;
+        Overlay overlay;
         std::string_view dropSound;
     };
 

@@ -5,7 +5,6 @@
 namespace recipes {
 namespace {
 
-constexpr int tiltOverlay = 1;
 constexpr engine::Point parkingOffset{150, -100};
 constexpr engine::Point returnOffset{120, -80};
 constexpr engine::Point raisedLidHint{0, -250};
@@ -14,7 +13,7 @@ constexpr double endMs = 1000;
 }  // namespace
 
 PanOven::PanOven(StepHost& host, const Data& data)
-    : OvenStep(host, data.clip, data.entrance), data_(data), tilt_(scope_, services_.device) {
+    : OvenStep(host, data.clip, data.entrance), data_(data), tilt_(scope_, host) {
     scope_.onCall(oven_, "poured", [this] { returnJug(); });
     scope_.onCall(oven_, "closed", [this] { bake(); });
     scope_.onCall(oven_, "finished", [this] { finish(endMs); });
@@ -22,10 +21,7 @@ PanOven::PanOven(StepHost& host, const Data& data)
 
 void PanOven::onItemDropped() {
     item_.moveTo(oven_.position() + parkingOffset);
-    host_.showOverlay(tiltOverlay);
-    tilt_.start(item_, {.tipping = [this] { host_.hideOverlay(); },
-                        .levelled = [this] { host_.showOverlay(tiltOverlay); },
-                        .poured = [this] { pour(); }});
+    tilt_.start(item_, [this] { pour(); });
 }
 
 void PanOven::pour() {
@@ -35,10 +31,8 @@ void PanOven::pour() {
 }
 
 void PanOven::returnJug() {
-    item_.setRotation(0);
     item_.nextFrame();
-    item_.moveTo(oven_.position() + returnOffset);
-    item_.show();
+    carrier_.showAgainAt(oven_.position() + returnOffset);
     carrier_.sendHome([this] {
         blockProps(false);
         hint_.showAt(oven_, raisedLidHint);

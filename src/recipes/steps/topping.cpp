@@ -52,8 +52,7 @@ void Topping::release() {
 
 void Topping::top(int number) {
     release_.cancel();
-    carrier_.letGo();
-    tool(inHand_).hide();
+    carrier_.putAway();
     const int press = pressOf(cup(number).clip("cream").frame());
     // On the scenery: a topping that is under way when Next is clicked still counts.
     scenery_.onCall(cup(number), "used", [this, number, decoration = creamIndex(press, inHand_)] {

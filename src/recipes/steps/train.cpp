@@ -11,7 +11,6 @@ using engine::Tween;
 
 constexpr int stationCount = 4;
 constexpr int cupCount = 3;
-constexpr int pickOverlay = 24;
 constexpr Tween arrival{.x = 1055, .ms = 5000};
 constexpr Tween departure{.x = -2000, .ms = 6000};
 constexpr Tween lastDeparture{.x = -1422, .ms = 3000};
@@ -50,7 +49,7 @@ void Train::approachStation() {
 
 void Train::arrive() {
     motion_.stop();
-    host_.showOverlay(pickOverlay);
+    host_.showOverlay(Overlay::ChooseSundae);
     services_.sound.stopSound();
     for (int number = 1; number <= cupCount; ++number) {
         cup(number).setHandCursor(true);

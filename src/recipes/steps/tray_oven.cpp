@@ -69,8 +69,7 @@ void TrayOven::offerBakedTray() {
 
 void TrayOven::dropBakedTray(engine::Node& tray) {
     if (!tray.overlaps(oven_.child("place"))) return;
-    carrier_.letGo();
-    tray.hide();
+    handOver();
     view_.child("item3").show();
     oven_.nextFrame();
     if (!data_.hasSwitch) return finish(endAfterTrayOutMs);

@@ -6,7 +6,6 @@ namespace {
 constexpr double packHintHeight = 100;
 constexpr engine::Point boardHint{640, 100};
 constexpr engine::Tween knifeReturn{.to = engine::Point{957, 610}, .ms = 1000};
-constexpr int overlayFrame = 23;
 constexpr double endMs = 1000;
 
 }  // namespace
@@ -33,7 +32,7 @@ void Chop::offerPack() {
 }
 
 void Chop::takeKnife() {
-    host_.showOverlay(overlayFrame, false);
+    host_.showOverlay(Overlay::Chop, false);
     hand_.gotoAndStop("far");
     hint_.showAt(boardHint);
     carrier_.pickUp(knife_, [this] { dropKnife(); });

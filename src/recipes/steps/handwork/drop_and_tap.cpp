@@ -6,7 +6,6 @@ namespace {
 constexpr Slide boardEntrance{"bowl", {560, 580}};
 constexpr Slide itemEntrance{"item1", {1070, 510}};
 constexpr double itemHintHeight = 150;
-constexpr int overlayFrame = 16;
 
 }  // namespace
 
@@ -26,7 +25,7 @@ void DropAndTap::drop() {
     handOver();
     engine::Clip& food = board_.clip("cake");
     food.nextFrame();
-    tapToAdvance(board_, food, overlayFrame);
+    tapToAdvance(board_, food, Overlay::TapWaffle);
 }
 
 }  // namespace recipes

@@ -36,8 +36,7 @@ void RepeatDrop::drop() {
 
 void RepeatDrop::putBack() {
     item_.gotoAndStop(usedFrame);
-    item_.moveTo(target_.position() + returnOffset);
-    item_.show();
+    carrier_.showAgainAt(target_.position() + returnOffset);
     carrier_.sendHome([this] { finish(endMs); });
 }
 

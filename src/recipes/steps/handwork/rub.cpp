@@ -12,7 +12,6 @@ using engine::PointerEvent;
 
 constexpr Slide toolEntrance{.child = "item2", .to = {1100, 540}, .ms = 1000};
 constexpr double toolHintHeight = 130;
-constexpr int overlayFrame = 19;
 constexpr double slowestStroke = 20;
 constexpr int doneFrame = 60;
 constexpr engine::Rect rubRectangle{400, 350, 500, 250};
@@ -59,7 +58,7 @@ void Rub::beginOnContact() {
     listenForStrokes();
     if (sampler_.active()) return;
     hint_.hide();
-    host_.showOverlay(overlayFrame, false);
+    host_.showOverlay(Overlay::Rub, false);
     lastY_ = pointer().y;
     sampler_ = rubbing_.eachFrame([this] { sampleSpeed(); });
 }

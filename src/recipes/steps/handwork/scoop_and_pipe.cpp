@@ -13,7 +13,6 @@ constexpr engine::Point bowlHint{0, -200};
 constexpr engine::Point beakerHint{50, -100};
 constexpr engine::Tween scoopReturn{.to = engine::Point{922, 606}, .rotation = 0, .ms = 1000};
 constexpr engine::Tween bagReturn{.to = engine::Point{837, 511}, .ms = 1000};
-constexpr int overlayFrame = 12;
 constexpr double readyMs = 1;
 constexpr double landingMs = 300;
 constexpr double endMs = 2000;
@@ -92,7 +91,7 @@ void ScoopAndPipe::dropBag() {
 }
 
 void ScoopAndPipe::tapThrough(engine::Clip& cone) {
-    host_.showOverlay(overlayFrame);
+    host_.showOverlay(Overlay::TapBag);
     engine::Node& hit = cone.child("hit");
     hit.setHandCursor(true);
     scope_.onPress(hit, [&cone] { cone.gotoAndPlay(cone.frame() + 1); });

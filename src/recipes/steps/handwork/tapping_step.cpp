@@ -8,8 +8,8 @@ constexpr double endMs = 1000;
 
 }  // namespace
 
-void TappingStep::tapToAdvance(engine::Node& vessel, engine::Clip& content, int overlayFrame) {
-    host_.showOverlay(overlayFrame);
+void TappingStep::tapToAdvance(engine::Node& vessel, engine::Clip& content, Overlay gesture) {
+    host_.showOverlay(gesture);
     hint_.showAbove(vessel, hintHeight);
     vessel.setHandCursor(true);
     scope_.onPress(vessel, [this, &vessel, &content] {

@@ -10,7 +10,7 @@ protected:
     using Step::Step;
 
     /// Each press on `vessel` moves `content` one frame on, and its last frame is the step's goal.
-    void tapToAdvance(engine::Node& vessel, engine::Clip& content, int overlayFrame);
+    void tapToAdvance(engine::Node& vessel, engine::Clip& content, Overlay gesture);
 };
 
 }  // namespace recipes

@@ -12,7 +12,6 @@ constexpr Slide blenderEntrance{"bolw3", {880, 440}};
 constexpr double plateHintHeight = 150;
 constexpr double hintHeight = 100;
 constexpr double lidMs = 1000;
-constexpr int overlayFrame = 13;
 
 }  // namespace
 
@@ -61,7 +60,7 @@ void Transfer::dropContent() {
     if (!carriedContent_.overlaps(blender_)) return;
     handOver();
     blender_.clip("s").nextFrame();
-    scope_.after(lidMs, [this] { tapToAdvance(blender_, blender_.clip("s"), overlayFrame); });
+    scope_.after(lidMs, [this] { tapToAdvance(blender_, blender_.clip("s"), Overlay::TapBlender); });
 }
 
 }  // namespace recipes
