@@ -37,11 +37,21 @@ std::optional<Wrapped> wrap(const std::string& text, const std::function<bool(co
     return wrapped;
 }
 
+/// Whether a text of one line, whose extent is `whole`, is too long for the room however it is broken. This spares
+/// long texts most of the measuring.
+bool hopeless(const engine::Size& whole, int size, const Room& room) {
+    const double lines = std::min<double>(room.lines, std::floor(room.box.height / (whole.height * size)));
+    const double droppedBlank = size;
+    return whole.width * size > lines * (room.box.width + droppedBlank);
+}
+
 }  // namespace
 
 Fitted fitText(const std::string& text, const Room& room, const Measure& measure) {
     const int smallest = std::max(1, room.size - sizesTried + 1);
+    const bool oneLine = text.find('\n') == std::string::npos;
     for (int size = room.size; size >= smallest; --size) {
+        if (oneLine && hopeless(measure(text), size, room)) continue;
         const auto widthOf = [&](const std::string& part) { return measure(part).width * size * room.widthFactor; };
         const auto wrapped = wrap(text, [&](const auto& part) { return std::floor(widthOf(part)) > room.box.width; });
         const bool fits = wrapped && wrapped->lines <= room.lines &&

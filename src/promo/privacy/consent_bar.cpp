@@ -1,6 +1,7 @@
 #include "promo/privacy/consent_bar.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "engine/stage.h"
@@ -21,10 +22,30 @@ constexpr int messageLines = 3;
 constexpr int messageSize = 48;
 constexpr int okaySize = 28;
 
+std::string oneLine(std::string words) {
+    std::ranges::replace_if(
+        words, [](unsigned char byte) { return byte < ' '; }, ' ');
+    return words;
+}
+
+/// Adds up words, which the ruler remembers: laying out every line that the fitting tries would cost frames.
+engine::Size measureByWords(text::Ruler& ruler, std::string_view words) {
+    const engine::Size blank = ruler.measure(" ");
+    engine::Size extent;
+    for (const auto line : std::views::split(words, '\n')) {
+        double width = -blank.width;
+        for (const auto word : std::views::split(line, ' '))
+            width += blank.width + ruler.measure({word.begin(), word.end()}).width;
+        extent = {std::max(extent.width, width), extent.height + blank.height};
+    }
+    return extent;
+}
+
 /// Blanks become line breaks, so the text keeps its length.
 void fit(engine::TextField& field, text::Ruler& ruler, const std::string& words, int lines, int size) {
     const text::Room room{.box = {field.box().width, field.box().height}, .lines = lines, .size = size};
-    text::Fitted fitted = text::fitText(words, room, [&](const std::string& part) { return ruler.measure(part); });
+    text::Fitted fitted =
+        text::fitText(words, room, [&](const std::string& part) { return measureByWords(ruler, part); });
     engine::TextStyle style = field.style();
     style.size = fitted.size;
     field.setStyle(style);
@@ -38,7 +59,7 @@ void PrivacyBottomBar::show(const ConsentTexts& texts) {
     view_ = whileShown_.stage().root().addClip("promo/privacy#consent_bar");
     view_->setName("privacyBar");
     view_->moveTo({engine::stageArea.centre().x, engine::stageArea.height - barHeight});
-    writeMessage(orElse(texts.message, ownMessage), orElse(texts.learnMore, "Learn More"));
+    writeMessage(oneLine(orElse(texts.message, ownMessage)), oneLine(orElse(texts.learnMore, "Learn More")));
     text::Ruler ruler(whileShown_.stage());
     fit(view_->field("btnOk.txt.txt"), ruler, orElse(texts.okay, "Okay"), 1, okaySize);
 

@@ -19,7 +19,7 @@ constexpr const char* storeFolder = "/privacyPolicyTarnsilva";
 constexpr int retryFrames = 240;
 constexpr int mostRetries = 5;
 constexpr std::size_t largestPage = 256 << 10;
-constexpr std::size_t longestMessage = 1500;
+constexpr std::size_t longestMessage = 1200;
 constexpr std::size_t longestLabel = 200;
 
 }  // namespace
