@@ -15,7 +15,7 @@ int setting(const char* name, int otherwise) {
 
 class MonkeyRun : public testing::TestWithParam<AdOffer> {};
 
-// For a long run: MONKEY_SEED=100 MONKEY_RUNS=40 build-sanitize/game_tests --gtest_filter='*Monkey*'
+// For a long run: MONKEY_SEED=100 MONKEY_RUNS=40 ctest --preset sanitize -R Monkey -j3
 TEST_P(MonkeyRun, BreaksNothingAndCanAlwaysGetHome) {
     constexpr double runMs = 10 * 60 * 1000;
     const int first = setting("MONKEY_SEED", 1) + 1000 * static_cast<int>(GetParam());
