@@ -7,6 +7,8 @@ enum class Overlay {
     Tilt = 1,
     Shake = 2,
     HoldMixer = 3,
+    Flick = 4,
+    Blow = 5,
     HoldStandMixer = 9,
     ChooseCup = 10,
     Pinch = 11,

@@ -4,7 +4,6 @@ namespace recipes::table {
 namespace {
 
 constexpr double readyMs = 100;
-constexpr int blowPicture = 5;
 constexpr int leastBreath = 41;
 constexpr int firstLull = 20;
 constexpr int secondLull = 40;
@@ -35,7 +34,7 @@ CoolingStep::CoolingStep(TableHost& host)
     blowing_.onCall(smoke_, "faded", [](engine::Clip& puff) { puff.remove(); });
     blowing_.after(readyMs, [this] {
         services_.ads.wireMoreGames(scenery_, view_.child("more_btn"));
-        host_.showOverlay(blowPicture);
+        host_.showOverlay(Overlay::Blow);
         startPuffing();
     });
 }

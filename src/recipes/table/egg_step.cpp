@@ -11,7 +11,6 @@ constexpr double readyMs = 10;
 constexpr engine::Point firstEggHint{820, 330};
 constexpr engine::Point secondEggHint{826, 324};
 constexpr double mixerHintHeight = 110;
-constexpr int flickPicture = 4;
 
 bool isFlick(double speed) {
     constexpr double slowest = 80;
@@ -43,7 +42,7 @@ void EggStep::take(engine::Node& egg) {
     egg.hide();
     zone_.show();
     hint_.showAbove(mixer_, mixerHintHeight);
-    host_.showOverlay(flickPicture);
+    host_.showOverlay(Overlay::Flick);
 
     engine::Clip& carried = view_.addClip("recipes/table/mixing#egg");
     carried.setName("eggDrag_mc");

@@ -9,13 +9,12 @@ constexpr double leastTilt = 0.5;
 constexpr double mostTilt = 0.7;
 constexpr double pouringAngle = -60;
 constexpr double turnMs = 1000;
-constexpr int tiltPicture = 1;
 
 }  // namespace
 
 void Pouring::start(engine::Node& item, engine::Point offset, engine::Action poured) {
     item.moveTo(target_.position() + offset);
-    host_.showOverlay(tiltPicture);
+    host_.showOverlay(Overlay::Tilt);
     scope_.listen(host_.services().device.accelerated,
                   [this, &item](const device::Acceleration& g) { read(item, g.x); });
     scope_.onCall(target_, "poured", [this, poured = std::move(poured)] {
@@ -51,7 +50,7 @@ void Pouring::undo(engine::Node& item) {
     item.show();
     item.raise();
     scope_.tween(item, {.rotation = 0, .ms = turnMs});
-    host_.showOverlay(tiltPicture);
+    host_.showOverlay(Overlay::Tilt);
     target_.gotoAndStop(targetFrameBefore_);
     bar_.gotoAndStop(barFrameBefore_);
 }

@@ -109,10 +109,10 @@ void TablePage::hideButtons() {
     for (const auto name : {"back_btn", "skip_btn", "menu_btn"}) view_.child(name).hide();
 }
 
-void TablePage::showOverlay(int frame, bool replay) {
+void TablePage::showOverlay(recipes::Overlay gesture, bool replay) {
     engine::Clip& overlay = view_.clip("dis_screen");
     overlay.show();
-    overlay.gotoAndStop(frame);
+    overlay.gotoAndStop(static_cast<int>(gesture));
     if (replay) overlay.clip("pl").gotoAndPlay(2);
 }
 

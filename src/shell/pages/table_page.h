@@ -20,7 +20,7 @@ private:
     void showButtons() override { showButtonsOf(number_); }
     void hideButtons() override;
     void hideMoreGames() override { step_->view().child("more_btn").hide(); }
-    void showOverlay(int frame, bool replay) override;
+    void showOverlay(recipes::Overlay gesture, bool replay) override;
     void hideOverlay() override { view_.child("dis_screen").hide(); }
     void showMixerHint(bool shown) override;
     void blockInput(bool blocked) override { view_.child("stopAction_mc").setVisible(blocked); }
