@@ -1,9 +1,10 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 
+#include "party/decorator.h"
 #include "promo/online.h"
 #include "promo/text_file.h"
-#include "recipes/cook.h"
+#include "table/chef.h"
 
 namespace promo {
 namespace {
@@ -284,28 +285,39 @@ TEST_F(Publisher, EachBannerShowsTheCampaignFetchedBeforeIt) {
     }
 }
 
-TEST_F(Publisher, ARecipesEndScreenSlidesTheBannerIn) {
-    recipes::Cook cook(recipes::cupcakeCourse, 5, setup());
-    ASSERT_TRUE(cook.device().http().waitUntilIdle(5000));
-    cook.goToStep(6);
-    cook.wait(1000);
-    ASSERT_TRUE(cook.device().http().waitUntilIdle(5000));
-    EXPECT_FALSE(cook.canTouch("bannerMc"));
-    for (int cup = 1; cup <= 4; ++cup) {
-        cook.tapWhenArmed(engine::numbered("cup", cup));
-        cook.tapWhenArmed("panel1");
-        cook.wait(1000);
-        cook.tap(cup < 4 ? "next_bt" : "done_bt");
-    }
-    cook.wait(2000);
-    for (const char* cup : {"cup1", "cup2", "cup3"}) {
-        cook.tap(cook.node(cup).toStage({40, -70}));
-        cook.waitFrames(4);
-    }
-    cook.wait(3000);
-    cook.photograph("end_screen");
-    cook.tap("kivlantorMc.back.bannerMc.icoCont.icon");
-    EXPECT_THAT(cook.take(device::Output::Kind::Link), SizeIs(1));
+/// The banner must be in reach, and leave the end screen's own buttons so.
+void expectBannerBeside(support::Player& player, std::string_view button, const std::string& picture) {
+    ASSERT_TRUE(player.device().http().waitUntilIdle(5000));
+    player.photograph(picture);
+    player.tap("bannerMc.icoCont.icon");
+    EXPECT_THAT(player.take(device::Output::Kind::Link), SizeIs(1));
+    EXPECT_FALSE(player.node(button).overlaps(player.node("kivlantorMc")));
+}
+
+TEST_F(Publisher, TheCookRecipesEndScreenSlidesTheBannerIn) {
+    support::Setup online = setup();
+    online.settings.ads = AdOffer::Off;
+    table::Chef chef(12, online);
+    ASSERT_TRUE(chef.device().http().waitUntilIdle(5000));
+    chef.tap("skip_btn");
+    chef.waitForStep(13);
+    chef.playStep();
+    expectBannerBeside(chef, "more_btn", "table_banner");
+}
+
+TEST_F(Publisher, FreePlaysDoneSlidesTheBannerInAndLeavingClosesAnOpenPanel) {
+    party::Decorator decorator(setup());
+    ASSERT_TRUE(decorator.device().http().waitUntilIdle(5000));
+    decorator.tap("freeGame_btn");
+    decorator.waitFor("done_btn");
+    EXPECT_FALSE(decorator.canTouch("bannerMc"));
+    decorator.tap("done_btn");
+    decorator.wait(4000);
+    expectBannerBeside(decorator, "exit_btn", "party_banner");
+    decorator.tap("more_btn");
+    EXPECT_TRUE(decorator.sees("moreGames"));
+    decorator.root().goTo("selectPage");
+    EXPECT_FALSE(decorator.sees("moreGames"));
 }
 
 }  // namespace
