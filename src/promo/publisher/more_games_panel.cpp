@@ -4,6 +4,7 @@
 
 #include "engine/leaves.h"
 #include "engine/stage.h"
+#include "text/keys.h"
 
 namespace promo {
 namespace {
@@ -26,7 +27,7 @@ void MoreGamesPanel::show() {
     view_ = stage.addClip("promo/more_games#panel");
     view_->setName("moreGames");
     view_->setScale(engine::stageArea.width / designSize.width, engine::stageArea.height / designSize.height);
-    label(view_->field("mcHead.txt"), "IDS_TR_MORE_GAMES");
+    label(view_->field("mcHead.txt"), text::keys::IDS_TR_MORE_GAMES);
     scroll_.halt();
     for (int row = 0; row < ListScroll::poolSize; ++row) addRow(scroll_.top() + row);
     followScroll();
@@ -59,8 +60,8 @@ void MoreGamesPanel::addRow(int index) {
     engine::Clip& view = view_->child("cont").addClip("promo/more_games#row");
     view.setName(engine::numbered("row", static_cast<int>(rows_.size()) + 1));
     Row& row = rows_.emplace_back(Row{.view = &view, .index = index});
-    label(view.field("btnInstall.txt"), "IDS_TR_INSTALL");
-    label(view.field("featured.txt"), "IDS_TR_NEW");
+    label(view.field("btnInstall.txt"), text::keys::IDS_TR_INSTALL);
+    label(view.field("featured.txt"), text::keys::IDS_TR_NEW);
     draw(row);
     whileOpen_.onPress(view, [this, &row] { pressedRow_ = &row; });
     whileOpen_.onRelease(view, [this, &row] {

@@ -4,6 +4,7 @@
 
 #include "engine/stage.h"
 #include "promo/links.h"
+#include "text/keys.h"
 
 namespace promo {
 namespace {
@@ -67,7 +68,7 @@ void PromotionBanner::buildCarousel(const BannerLayout& layout) {
     view.moveTo(at);
     view.setScale(scale);
     texts_.loadCookiesOrUseOSlangOrSetDefault();
-    texts_.locText(view.field("txtMG"), "IDS_TR_MORE_GAMES", 1, text::CaseMode::Up);
+    texts_.locText(view.field("txtMG"), text::keys::IDS_TR_MORE_GAMES, 1, text::CaseMode::Up);
     carousel_.emplace(whileBuilt_, device_, view, static_cast<int>(shown_->campaign.games.size()),
                       [this, &view](int index) { showInCarousel(view, static_cast<std::size_t>(index)); });
 }

@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "promo/or_else.h"
+#include "text/keys.h"
 
 namespace promo {
 namespace {
@@ -23,12 +24,14 @@ void logOutcome(RateOutcome outcome) {
 }
 
 RateLabels labelsOf(const text::Localization& texts) {
-    const auto label = [&](const char* key, const char* otherwise) { return orElse(texts.getTxt(key), otherwise); };
-    return {.title = label("IDS_TR_RATE_US", "RATE US"),
-            .message = label("IDS_TR_RATE_AND_COMMENT", "Rate and/or Comment this game if you like it!"),
-            .rateNow = label("IDS_TR_RATE_NOW", "Rate Now"),
-            .askMeLater = label("IDS_TR_NOT_NOW", "Not Now"),
-            .neverAskAgain = label("IDS_TR_DO_NOT_ASK_AGAIN", "Don't ask again")};
+    const auto label = [&](std::string_view key, const char* otherwise) {
+        return orElse(texts.getTxt(key), otherwise);
+    };
+    return {.title = label(text::keys::IDS_TR_RATE_US, "RATE US"),
+            .message = label(text::keys::IDS_TR_RATE_AND_COMMENT, "Rate and/or Comment this game if you like it!"),
+            .rateNow = label(text::keys::IDS_TR_RATE_NOW, "Rate Now"),
+            .askMeLater = label(text::keys::IDS_TR_NOT_NOW, "Not Now"),
+            .neverAskAgain = label(text::keys::IDS_TR_DO_NOT_ASK_AGAIN, "Don't ask again")};
 }
 
 }  // namespace
