@@ -9,6 +9,8 @@ namespace {
 constexpr std::array pulseGrowths{0.01, 0.01, 0.01, 0.03};
 constexpr double swellMs = 1000;
 constexpr double pulsePauseMs = 200;
+/// A third of a unit across a selector. Finer steps would only keep the waiting screen busy redrawing.
+constexpr double scaleStep = 0.0025;
 
 }  // namespace
 
@@ -18,14 +20,15 @@ void CupMachine::armControls() {
         scope_.onPress(selector(slot), [this, slot] { turnSelector(slot); });
         scope_.onPress(press(slot), [this, slot] { fill(slot); });
     }
-    // By the frame: a tween would have the waiting screen redrawn more than twice as often.
     scenery_.eachFrame([this, frames = 0]() mutable { pulse(++frames * engine::frameMs); });
 }
 
 void CupMachine::pulse(double elapsedMs) {
     const double sinceRestMs = std::fmod(elapsedMs, 2 * swellMs + pulsePauseMs);
     const double swell = std::max(0.0, 1 - std::abs(sinceRestMs / swellMs - 1));
-    for (int slot = 1; const double growth : pulseGrowths) selector(slot++).setScale(1 + growth * swell);
+    for (int slot = 1; const double growth : pulseGrowths) {
+        selector(slot++).setScale(1 + std::round(growth * swell / scaleStep) * scaleStep);
+    }
 }
 
 }  // namespace recipes
