@@ -248,7 +248,7 @@ TEST(Bowl, TheLongBatterKeepsItsOrder) {
     dropInBowl(cook, "item5");
     EXPECT_EQ(heldFrames(cook), 6);
     dropInBowl(cook, "item8");
-    EXPECT_EQ(cook.frame("item5"), 2) << "only the beaker takes the refill";
+    EXPECT_EQ(cook.frame("item5"), 2) << "only the can takes the refill";
     dropInBowl(cook, "item5");
     EXPECT_EQ(heldFrames(cook), 32);
     dropInBowl(cook, "item7");

@@ -15,8 +15,8 @@ Dispenser::Dispenser(StepHost& host, const Data& data)
     : Step(host, data.clip), data_(data), item_(view_.child("item1")) {
     host_.hideButtons();
     for (int number = 1; number <= cupCount; ++number) cup(number).clip("cr").gotoAndStop(number);
-    scope_.onCall(view_, "startfun", [this] { deliver(); });
-    scope_.onCall(view_, "turefun", [this] { cupFilled(); });
+    scope_.onCall(view_, "delivered", [this] { deliver(); });
+    scope_.onCall(view_, "filled", [this] { cupFilled(); });
     dispenseSoon();
 }
 

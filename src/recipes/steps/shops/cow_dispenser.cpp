@@ -29,6 +29,7 @@ bool CowDispenser::canServe() const {
 }
 
 void CowDispenser::takeCoin() {
+    if (!head_.listens(engine::Pointer::Press)) cow_.clip("slot").play();
     head_.setHandCursor(true);
     scope_.onPress(head_, [this] { pat(); });
     if (canServe()) head_.child("hand_mc1").show();
