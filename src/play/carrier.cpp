@@ -13,6 +13,7 @@ void Carrier::offer(Node& item, Glow glow, Action pressed) {
     });
     if (glow == Glow::None) return;
     glowOnHover(offers_, item);
+    if (glow == Glow::Lingers) offers_.off(item, Pointer::Out);
     offers_.onEnd([handle = engine::Handle<>(item)] {
         if (handle) handle->setGlow(false);
     });

@@ -8,7 +8,12 @@
 
 namespace play {
 
-enum class Glow { None, OnHover };
+enum class Glow {
+    None,
+    OnHover,
+    /// From the first hover until the press.
+    Lingers,
+};
 
 /// The player's hand: it offers things, carries one at a time, and sends it home. A release that the owner does not
 /// answer with `letGo` or `sendHome` leaves the thing on the pointer. A child named "sh" or "shadow…" is the thing's

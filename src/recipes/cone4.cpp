@@ -16,6 +16,7 @@ StepMaker bananaMilk() {
         Stir{.item = "item2", .target = 50, .overlay = Overlay::HoldHandMixer},
     };
     return step<Bowl>({.clip = "recipes/cone4_bowls#banana_milk",
+                       .glow = play::Glow::Lingers,
                        .hint = {0, -100},
                        .parked = {0, -100},
                        .back = {0, -80},
@@ -35,8 +36,8 @@ StepMaker batter() {
         Pour{"item4"},
         Swap{.fade = {"item4"}, .slides = {{"item5", {1160, 406}}}, .blocker = Blocker::WhileFading},
         Stir{.item = "item5", .target = 88, .overlay = Overlay::HoldHandMixer},
-        Pause{500},
-        Swap{.slides = {{"item9", {225, 509}}}},
+        Pause{.ms = 500, .blocksProps = true},
+        Swap{.slides = {{"item9", {225, 509}}}, .blocker = Blocker::WhileFading},
         Mash{"item9"},
         Swap{.fade = {"item9"}, .slides = {{"item8", {200, 500}}}, .blocker = Blocker::WhileFading},
         Refill{.item = "item8", .into = "item5"},
@@ -46,7 +47,10 @@ StepMaker batter() {
         Swap{.fade = {"item6"}, .slides = {{"item7", {1118, 406}}}, .blocker = Blocker::WhileFading},
         Stir{.item = "item7", .target = 201, .overlay = Overlay::HoldHandMixer},
     };
-    return step<Bowl>({.clip = "recipes/cone4_bowls#batter", .hint = {0, -100}, .actions = std::move(actions)});
+    return step<Bowl>({.clip = "recipes/cone4_bowls#batter",
+                       .glow = play::Glow::Lingers,
+                       .hint = {0, -100},
+                       .actions = std::move(actions)});
 }
 
 StepMaker crumbsIntoBatter() {
@@ -57,8 +61,11 @@ StepMaker crumbsIntoBatter() {
         Swap{.fade = {"item1"}, .slides = {{"item2", {1046, 533}}}, .blocker = Blocker::None},
         Stir{.item = "item2", .target = 41},
     };
-    return step<Bowl>(
-        {.clip = "recipes/cone4_bowls#crumbs", .hint = {0, -100}, .back = {0, -80}, .actions = std::move(actions)});
+    return step<Bowl>({.clip = "recipes/cone4_bowls#crumbs",
+                       .glow = play::Glow::Lingers,
+                       .hint = {0, -100},
+                       .back = {0, -80},
+                       .actions = std::move(actions)});
 }
 
 }  // namespace
@@ -112,6 +119,7 @@ Dish cone4() {
         step<HoldFill>({
             .clip = "recipes/hold_fill#cone4",
             .intro = {{.child = "muffin_mc", .to = {552, 557}, .ms = 1000}, {.child = "item1", .to = {1090, 565}}},
+            .glow = play::Glow::Lingers,
             .cups = 4,
             .overlay = Overlay::HoldCreamBag,
             .dropSound = "scratch",

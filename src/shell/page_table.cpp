@@ -26,6 +26,11 @@ std::string_view toTitle(Recipe&) {
     return "startPage";
 }
 
+std::string_view toTitleInSilence(Recipe& root) {
+    root.services().sound.stopSound();
+    return toTitle(root);
+}
+
 std::string_view toFactoryRun(Recipe&) {
     return "gamepage";
 }
@@ -41,7 +46,7 @@ constexpr PageEntry pages[] = {
     {.label = "selectPage", .make = make<ModeSelectPage>},
     {.label = "cookselect", .make = make<RecipeSelectPage>},
     {.label = "endpage", .make = make<EndPage>},
-    {.label = "resetLevelPage", .passTo = toTitle},
+    {.label = "resetLevelPage", .passTo = toTitleInSilence},
 
     // The recipes that go step by step.
     {.label = "newpage1", .make = make<RecipePage, RecipeFamily::Cone>},

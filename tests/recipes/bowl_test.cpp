@@ -90,6 +90,19 @@ TEST(Bowl, AMissedItemFliesHomeAndIsOfferedAgain) {
     EXPECT_TRUE(cook.sees("shadow3"));
 }
 
+TEST(Bowl, TheHoverGlowLingersUntilThePressOnlyInTheFourthConeRecipe) {
+    for (const auto& [course, lingers] : {std::pair{&cone1Course, false}, {&cone4Course, true}}) {
+        Cook cook(*course, 2);
+        playUntilArmed(cook, "item1");
+        cook.move(cook.pointOn("item1"));
+        EXPECT_TRUE(cook.node("item1").glowing());
+        cook.move(bareWall);
+        EXPECT_EQ(cook.node("item1").glowing(), lingers);
+        cook.pickUp("item1");
+        EXPECT_FALSE(cook.node("item1").glowing());
+    }
+}
+
 TEST(Bowl, WithoutAnAccelerometerSkipLeadsOn) {
     Cook cook(cone1Course, 3, {.device = {.accelerometer = false}});
     dropInBowl(cook, "item1");

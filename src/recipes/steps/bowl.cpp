@@ -63,6 +63,7 @@ void Bowl::bringIn(const bowl::Swap& swap) {
 }
 
 void Bowl::begin(const bowl::Pause& pause) {
+    if (pause.blocksProps) blockProps(true);
     scope_.after(pause.ms, proceeding());
 }
 

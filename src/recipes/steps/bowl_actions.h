@@ -33,6 +33,8 @@ struct Swap {
 
 struct Pause {
     double ms;
+    /// The swap that follows lifts the step blocker again.
+    bool blocksProps = false;
 };
 
 /// When an item shows its open look (frame 2) before it has been used.

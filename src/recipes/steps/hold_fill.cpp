@@ -18,7 +18,7 @@ HoldFill::HoldFill(StepHost& host, const Data& data)
 }
 
 void HoldFill::offerBag() {
-    arm(bag_, hintHeight, play::Glow::OnHover, [this] {
+    arm(bag_, hintHeight, data_.glow, [this] {
         carrier_.pickUp(bag_, [this] { drop(); });
         hint_.showAbove(tray_, hintHeight);
     });

@@ -11,6 +11,7 @@ public:
     struct Data {
         std::string_view clip;
         std::vector<Slide> intro;
+        play::Glow glow = play::Glow::OnHover;
         int cups = 0;
         /// The path from a cup to its fill clip; empty when the cup is that clip.
         std::string_view fillClip;

@@ -21,7 +21,7 @@ Garnish::Garnish(StepHost& host, const Data& data) : Step(host, data.clip) {
 void Garnish::offerFruit() {
     for (int number = 1; number <= cups; ++number) {
         engine::Clip& fruit = view_.clip(engine::numbered("item", number));
-        if (fruit.visible()) arm(fruit, hintHeight, play::Glow::OnHover, [this, &fruit] { take(fruit); });
+        if (fruit.visible()) arm(fruit, hintHeight, play::Glow::Lingers, [this, &fruit] { take(fruit); });
     }
 }
 
