@@ -90,6 +90,7 @@ Dish brownie() {
             .hints =
                 {.closeOnTray = {-150, -150}, .switchOn = {150, -30}, .switchOff = {150, -50}, .reopen = {50, -30}},
             .growth = 0.1,
+            .openMs = 0,
         }),
 
         // 7. The cream machine.
@@ -98,6 +99,7 @@ Dish brownie() {
             .startDelayMs = 2000,
             .nextSlideMs = 2000,
             .endDelayMs = 1000,
+            .openMs = 0,
             .swappedPress = 3,
         }),
 

@@ -97,9 +97,9 @@ Dish cone3() {
                        {.layers = {"cup.c3"}},
                        {.layers = {"cup.c4"}}},
             .next = {.shown = {870, 130}, .away = {870, -155}},
-            .done = {870, 612},
+            .done = {1130, 626},
             .bites = {.area = engine::Rect{300, 200, 600, 300}},
-            .endScreen = {.again = {930, 270}, .more = {930, 485}},
+            .endScreen = {.again = {990, 330}, .more = {990, 450}},
         }),
     };
     return {.piecePrefix = "conenew3.level", .steps = std::move(steps)};

@@ -78,10 +78,12 @@ Dish cupcake() {
             .clip = "recipes/oven#cupcake",
             .entrance = {.delayMs = 500, .zoomMs = 2000, .hidesButtons = false, .glow = play::Glow::OnHover},
             .hints = {.closeOnTray = {-150, -150}, .switchOn = {150, -30}, .switchOff = {150, -30}},
+            .openMs = 0,
         }),
 
         // 5. The cream machine.
-        step<CupMachine>({.recipe = "cupcake", .startDelayMs = 2000, .nextSlideMs = 2000, .endDelayMs = 1000}),
+        step<CupMachine>(
+            {.recipe = "cupcake", .startDelayMs = 2000, .nextSlideMs = 2000, .endDelayMs = 1000, .openMs = 0}),
 
         // 6. Decorating and eating.
         step<Decorate>({

@@ -67,4 +67,10 @@ void Step::finish(double delayMs) {
     host_.advanceAfter(delayMs);
 }
 
+void Step::finish(double delayMs, double openMs) {
+    if (openMs == 0) return finish(delayMs);
+    view_.setTouchable(false);
+    scope_.after(openMs, [this, restMs = delayMs - openMs] { finish(restMs); });
+}
+
 }  // namespace recipes

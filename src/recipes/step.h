@@ -48,6 +48,8 @@ protected:
     /// The goal: closes `scope_`, blocks input, and has the next step follow after the delay. Only the first call
     /// counts.
     void finish(double delayMs);
+    /// Likewise, but for the first `openMs` only the props are deaf, and the page's buttons still work.
+    void finish(double delayMs, double openMs);
 
     StepHost& host_;
     play::Services& services_;

@@ -236,7 +236,11 @@ TEST(PanOven, TakesNoTapBeforeItIsFilledOrWhileItBakes) {
     EXPECT_THAT(cook.device().audio().effects(), Contains("clocktime"));
     expectDeafAt(48);
     cook.tapWhenArmed("ovan.hit121");
-    EXPECT_NEAR(cook.msUntilAdvance(), 1000, engine::frameMs);
+    cook.wait(450);
+    EXPECT_FALSE(cook.sees("stopAction_mc"));
+    cook.wait(100);
+    EXPECT_TRUE(cook.sees("stopAction_mc"));
+    EXPECT_NEAR(cook.msUntilAdvance(), 450, engine::frameMs);
 }
 
 }  // namespace

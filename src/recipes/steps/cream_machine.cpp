@@ -139,7 +139,7 @@ void CreamMachine::confirm() {
     if (!trayHasCreams(true)) return;
     view_.child("next_bt").hide();
     for (int place = 1; int& cream : host_.choices().creams) cream = creamOn(trayCake(place++));
-    finish(data_.endDelayMs);
+    finish(data_.endDelayMs, data_.openMs);
 }
 
 }  // namespace recipes

@@ -16,6 +16,8 @@ public:
         double startDelayMs = 0;
         double nextSlideMs = 700;
         double endDelayMs = 1300;
+        /// From Next to the input blocker.
+        double openMs = 500;
         /// Next waits for the fourth cake to be back. Otherwise a free place counts with the cream it had last.
         bool nextWaitsForFullTray = false;
         /// The press whose selector offers its first two creams the other way round.

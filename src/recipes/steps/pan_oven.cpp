@@ -9,6 +9,7 @@ constexpr engine::Point parkingOffset{150, -100};
 constexpr engine::Point returnOffset{120, -80};
 constexpr engine::Point raisedLidHint{0, -250};
 constexpr double endMs = 1000;
+constexpr double openMs = 500;
 
 }  // namespace
 
@@ -16,7 +17,7 @@ PanOven::PanOven(StepHost& host, const Data& data)
     : OvenStep(host, data.clip, data.entrance), data_(data), tilt_(scope_, host) {
     scope_.onCall(oven_, "poured", [this] { returnJug(); });
     scope_.onCall(oven_, "closed", [this] { bake(); });
-    scope_.onCall(oven_, "finished", [this] { finish(endMs); });
+    scope_.onCall(oven_, "finished", [this] { finish(endMs, openMs); });
 }
 
 void PanOven::onItemDropped() {

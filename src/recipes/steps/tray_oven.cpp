@@ -16,7 +16,7 @@ TrayOven::TrayOven(StepHost& host, const Data& data) : OvenStep(host, data.clip,
     scope_.onCall(oven_, "closed", [this] { data_.hasSwitch ? offerSwitch() : bake(); });
     scope_.onCall(oven_, "baked", [this] { onBaked(); });
     scope_.onCall(oven_, "reopened", [this] { offerBakedTray(); });
-    scope_.onCall(oven_, "finished", [this] { finish(endAfterClosingMs); });
+    scope_.onCall(oven_, "finished", [this] { finish(endAfterClosingMs, data_.openMs); });
 }
 
 void TrayOven::onItemDropped() {

@@ -23,6 +23,8 @@ public:
         Hints hints;
         /// How much larger the baked tray is in the hand.
         double growth = 0.2;
+        /// From the last closing of the door to the input blocker.
+        double openMs = 500;
     };
 
     TrayOven(StepHost& host, const Data& data);
