@@ -94,6 +94,22 @@ TEST(Shops, ShakeAWrongProductTenFramesForEachPickAndPutItBack) {
     EXPECT_LT(distance(rest, place), 0.71);
 }
 
+TEST(Shops, AProductPressedInFlightIsRefusedButKeepsItsCourse) {
+    Cook cook(cone3Course);
+    const Point place = cook.node("it8").position();
+    pick(cook, "it8");
+    cook.waitFrames(2);
+    cook.takeEffects();
+    cook.tap("it8");
+    EXPECT_THAT(cook.takeEffects(), testing::ElementsAre("noobj"));
+    const Point way = cook.node("item2").position() - place;
+    for (int frame = 0; frame < 10; ++frame) {
+        cook.waitFrames(1);
+        const Point gone = cook.node("it8").position() - place;
+        ASSERT_NEAR(gone.x, way.x * gone.y / way.y, 0.01);
+    }
+}
+
 TEST(Shops, TheMarketStartsItsSecondPageUntickedAndScansFromTheBasket) {
     Cook cook(cone2Course);
     buy(cook, {1, 5, 9, 16, 22, 27});
