@@ -101,13 +101,13 @@ Dish cone2() {
         // 14. Decorating and eating.
         step<Decorate>({
             .clip = "recipes/decorate#cone2",
-            .homes = {{{364, 372}, {548, 372}, {732, 372}, {916, 372}}},
-            .decoratingPlace = {640, 366},
+            .homes = {{{388, 380}, {566, 380}, {744, 380}, {922, 380}}},
+            .decoratingPlace = {655, 374},
             .creamLayer = "c1",
             .panels = {{.layers = {"c1"}}, {.layers = {"c2"}}, {.layers = {"c3"}}, {.layers = {"c4", "cc"}}},
             .next = {.shown = {900, 130}, .away = {900, -155}},
             .done = {1130, 626},
-            .endScreen = {.again = {1036, 270}, .more = {1036, 390}},
+            .endScreen = {.again = {1010, 270}, .more = {1010, 390}},
         }),
     };
     return {.piecePrefix = "conenew2.level", .steps = std::move(steps)};
