@@ -20,6 +20,9 @@ int main(int argc, char** argv) try {
     engine::Stage stage(library, options.seed);
     device::DesktopDevice device(stage, folders, audio, [&](int x, int y) { return window.toStage(x, y); });
     shell::Recipe root(stage, device, options.settings);
+    // Opening the sound card takes a moment, which nobody notices while the preloader fills.
+    engine::Scope scope(stage);
+    scope.after(engine::frameMs, [&] { audio.openCard(); });
     render::Renderer renderer(studio, 1, 1);
     device::runMainLoop(window, device, stage, renderer);
     return 0;

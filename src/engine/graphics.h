@@ -42,6 +42,8 @@ public:
     virtual Size measure(const TextField& field) = 0;
     /// The byte of the field's text that is drawn at a point of its own coordinates, or -1.
     virtual int textIndexAt(const TextField& field, Point local) = 0;
+    /// Lets go of every font. Each is loaded again when a text needs it.
+    virtual void releaseFonts() = 0;
     /// Null unless the bytes are a PNG or JPEG picture of a sane size.
     virtual std::shared_ptr<const Image> decodePicture(std::string_view bytes) = 0;
     virtual std::string encodePng(const Image& image) = 0;

@@ -12,7 +12,7 @@ namespace {
 using engine::Rect;
 
 constexpr engine::Color backdrop{0xfffaf0};
-constexpr double cachedScreens = 2.5;
+constexpr double cachedScreens = 2;
 constexpr double pi = std::numbers::pi;
 
 void addOval(cairo_t* canvas, const Rect& rect) {

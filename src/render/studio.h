@@ -20,6 +20,7 @@ public:
     int textIndexAt(const engine::TextField& field, engine::Point local) override {
         return typesetter_.indexAt(field, local);
     }
+    void releaseFonts() override { typesetter_.releaseFonts(); }
     std::shared_ptr<const engine::Image> decodePicture(std::string_view bytes) override;
     std::string encodePng(const engine::Image& image) override;
 

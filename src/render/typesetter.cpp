@@ -50,7 +50,8 @@ Attributes attributesOf(const engine::TextField& field) {
 }  // namespace
 
 struct Typesetter::Fonts {
-    Owned<PangoContext, g_object_unref> context{pango_font_map_create_context(pango_cairo_font_map_get_default())};
+    Owned<PangoFontMap, g_object_unref> map{pango_cairo_font_map_new()};
+    Owned<PangoContext, g_object_unref> context{pango_font_map_create_context(map.get())};
 };
 
 /// A laid-out text, and where its layout's corner lies in the field.
@@ -61,7 +62,12 @@ struct Typesetter::Setting {
     PangoRectangle logical{};
 };
 
-Typesetter::Typesetter() : fonts_(std::make_unique<Fonts>()) {
+Typesetter::Typesetter() {
+    releaseFonts();
+}
+
+void Typesetter::releaseFonts() {
+    fonts_ = std::make_unique<Fonts>();
     const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
     cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);

@@ -13,6 +13,7 @@ public:
     Typesetter();
     ~Typesetter();
 
+    void releaseFonts();
     engine::Size measure(const engine::TextField& field) const;
     int indexAt(const engine::TextField& field, engine::Point local) const;
     /// What is painted, outline included, in the field's coordinates.

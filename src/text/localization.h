@@ -41,7 +41,7 @@ public:
     /// The same for a given text, from `size` or else the field's own. Later calls only change the text.
     void writeInArea(engine::TextField& field, std::string_view text, int lines = 1, std::optional<int> size = {});
 
-    /// Loads the fonts that a text needs, so that the screen which shows it need not.
+    /// Measures a text ahead of time, so that the screen which holds it need not.
     void prepare(std::string_view text) { ruler_.measure(std::string(text)); }
 
     /// How many fields are remembered. Those that are gone are dropped whenever another is written.

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "device/desktop/hush.h"
+
 namespace device {
 namespace {
 
@@ -12,7 +14,9 @@ constexpr double fullLoudness = 0.3;
 
 }  // namespace
 
-Microphone::Microphone() : started_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+Microphone::Microphone() {
+    const Hush hush;
+    started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     const SDL_AudioSpec format{.freq = 44100, .format = AUDIO_F32SYS, .channels = 1, .samples = 1024};
     if (started_) device_ = SDL_OpenAudioDevice(nullptr, SDL_TRUE, &format, nullptr, 0);
     if (device_ != 0) SDL_PauseAudioDevice(device_, 0);

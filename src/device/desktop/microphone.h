@@ -16,7 +16,7 @@ public:
     int level();
 
 private:
-    bool started_;
+    bool started_ = false;
     SDL_AudioDeviceID device_ = 0;
     int level_ = 0;
 };

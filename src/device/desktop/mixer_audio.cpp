@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "device/desktop/hush.h"
 #include "device/files.h"
 #include "engine/log.h"
 #include "engine/owned.h"
@@ -26,6 +27,15 @@ int mixerVolume(double volume) {
 
 int plays(const Playback& playback) {
     return std::max(playback.loops, 1);
+}
+
+bool startMixer() {
+    const Hush hush;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, speakers, bufferSamples, nullptr, noFormatChanges) == 0)
+        return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
 }
 
 /// A view of the samples from `seconds` on.
@@ -127,17 +137,12 @@ std::unique_ptr<Sound> MixerAudio::makeEffect() {
 }
 
 bool MixerAudio::openCard() {
-    if (card_ != Card::Untried) return card_ == Card::Open;
-    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (started &&
-        Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, speakers, bufferSamples, nullptr, noFormatChanges) == 0) {
-        card_ = Card::Open;
-        return true;
+    if (card_ == Card::Untried) {
+        card_ = startMixer() ? Card::Open : Card::Missing;
+        if (card_ == Card::Missing)
+            engine::debugLine(std::string("No sound card, playing on in silence: ") + SDL_GetError());
     }
-    engine::debugLine(std::string("No sound card, playing on in silence: ") + SDL_GetError());
-    if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    card_ = Card::Missing;
-    return false;
+    return card_ == Card::Open;
 }
 
 }  // namespace device

@@ -18,14 +18,13 @@ public:
 
     std::unique_ptr<Sound> makeMusic() override;
     std::unique_ptr<Sound> makeEffect() override;
+    /// Tries once, and tells whether there is a card. The first sound does it if nobody has.
+    bool openCard();
 
 private:
     class Track;
     class Effect;
     enum class Card { Untried, Open, Missing };
-
-    /// Whether there is a card to play on. Only the first call tries to open it.
-    bool openCard();
 
     Card card_ = Card::Untried;
     int channels_ = 0;

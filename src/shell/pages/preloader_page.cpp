@@ -20,8 +20,10 @@ PreloaderPage::PreloaderPage(Recipe& root) : Page(root, "shell/menus#preloader")
 }
 
 void PreloaderPage::advanceBar() {
+    // The pick list's names need a font for each script, which is slow to load and large to keep.
     const auto& languages = text::languages();
     if (framesLoaded_ < std::ssize(languages)) root_.localization().prepare(languages[framesLoaded_].name);
+    if (framesLoaded_ == std::ssize(languages)) services_.stage.graphics().releaseFonts();
     ++framesLoaded_;
     view_.field("bar_content.Loader_txt").setText(std::to_string(100 * framesLoaded_ / framesToLoad) + "%");
     view_.child("bar_content.loadbar.bar").setScale(static_cast<double>(framesLoaded_) / framesToLoad, 1);
