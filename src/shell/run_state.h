@@ -17,6 +17,8 @@ struct RunState {
     /// Which of the four recipes the cone recipe page plays.
     int coneRecipe = 1;
     recipes::Choices choices;
+    /// Cleared for good once the cook recipe has found the microphone unusable.
+    bool availPhone = true;
 
     factory::Visit factoryVisit;
     party::Visit partyVisit;

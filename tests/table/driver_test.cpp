@@ -56,11 +56,18 @@ TEST(CookRecipe, AnAdComesAtEveryFifthCountAndTheNextStepWaitsBehindIt) {
 }
 
 TEST(CookRecipe, APressJustAfterAStepHasEndedMovesOneStepFromIt) {
-    for (const auto& [button, expected] : {std::pair{"skip_btn", 8}, {"back_btn", 6}, {"menu_btn", 0}}) {
-        Chef chef(7);
+    struct Case {
+        int step;
+        const char* button;
+        int expected;
+    };
+    const Case cases[] = {{12, "skip_btn", 13}, {12, "back_btn", 11}, {12, "menu_btn", 0}, {1, "skip_btn", 2}};
+    for (const auto& [step, button, expected] : cases) {
+        Chef chef(step);
         chef.playStep();
-        chef.wait(1300);
-        ASSERT_EQ(chef.step(), 7);
+        // Into the 700 ms between the end and the next step.
+        chef.wait(step == 1 ? 1300 : 4900);
+        ASSERT_EQ(chef.step(), step);
         chef.tap(button);
         chef.wait(3000);
         EXPECT_EQ(chef.step(), expected) << button;
@@ -68,13 +75,14 @@ TEST(CookRecipe, APressJustAfterAStepHasEndedMovesOneStepFromIt) {
     }
 }
 
-TEST(CookRecipe, WithoutAMicrophoneTheBlowingIsPassedOver) {
+TEST(CookRecipe, WithoutAMicrophoneTheBlowingIsPassedOverForTheRestOfTheRun) {
     auto setup = withoutAds();
     setup.device.microphone = false;
     Chef chef(9, setup);
     chef.playStep();
     chef.waitUntil([&] { return chef.step() != 9; }, "the next step");
     EXPECT_EQ(chef.step(), 11);
+    chef.device().permitMicrophone(true);
     chef.tap("back_btn");
     EXPECT_EQ(chef.step(), 9);
     chef.tap("skip_btn");
@@ -82,7 +90,13 @@ TEST(CookRecipe, WithoutAMicrophoneTheBlowingIsPassedOver) {
 }
 
 TEST(CookRecipe, WhatAStepPutUpGoesWithIt) {
-    Chef chef(4);
+    Chef chef(2);
+    chef.tap("knife_mc");
+    chef.wait(200);
+    chef.tap("skip_btn");
+    EXPECT_EQ(chef.stage().input().dragged(), nullptr);
+
+    chef.tap("skip_btn");
     chef.tilt(0.6);
     for (int ingredient = 0; ingredient < 5; ++ingredient) chef.carryAsHinted();
     chef.tap(chef.hinted());

@@ -28,6 +28,19 @@ TEST(TableShop, TakesOneProductForEachEntryOfTheOpenPage) {
     }
 }
 
+TEST(TableShop, APictureFliesInPlaceOfACupboardsProduct) {
+    Chef chef;
+    chef.waitFor("zs1");
+    chef.tap("zs1");
+    chef.buy(5);
+    EXPECT_FALSE(chef.sees("it5"));
+    EXPECT_TRUE(chef.sees("thing2"));
+    EXPECT_LT(distance(chef.node("thing2").position(), {-115, -178}), 0.01);
+    chef.wait(1050);
+    EXPECT_FALSE(chef.sees("thing2"));
+    EXPECT_EQ(chef.node("thing2").position(), chef.node("panel2").position());
+}
+
 TEST(HoldToCut, ThreeFramesShowTheHintAndFourCut) {
     Chef chef(2);
     chef.tap("knife_mc");
@@ -130,6 +143,25 @@ TEST(Misses, AnIngredientGoesHomeAndACupStaysInHand) {
     EXPECT_EQ(chef.node("cupFitDrag").position(), Point(900, 150));
 }
 
+TEST(Places, OneInTheBackRowTakesWhatIsAimedALittleBesideIt) {
+    struct Case {
+        int step;
+        const char* item;
+        Point aim;
+        const char* place;
+    };
+    const Case cases[] = {{7, "cups_mc", {400, 483}, "muffin_mc.cup5"},
+                          {11, "coneDrag1", {414, 320}, "tray12_mc.cone5"},
+                          {12, "syrup1", {394, 290}, "tray13_mc.cone5.cone_mc"}};
+    for (const auto& [step, item, aim, place] : cases) {
+        for (const Point slip : {Point{-30, 20}, Point{30, 20}}) {
+            Chef chef(step);
+            chef.drag(chef.pointOn(item), aim + slip);
+            EXPECT_EQ(chef.frame(place), 2) << place;
+        }
+    }
+}
+
 TEST(Oven, BakesOnceAndKeepsItsDoorShutMeanwhile) {
     Chef chef(9);
     chef.tap(chef.hinted());
@@ -177,6 +209,20 @@ TEST(Syrups, FindTheConesAsTheyWereMadeUnlessReachedByBack) {
     chef.tap("skip_btn");
     chef.tap("back_btn");
     EXPECT_THAT(coneFrames(chef, "tray13_mc"), ElementsAre(1, 1, 1, 1, 1, 1));
+}
+
+TEST(Dressing, TheHandPointsAtAnItemWhicheverWasUsedFirst) {
+    for (const auto& [step, first, stand, hintX] :
+         {std::tuple{11, "coneDrag1", "tray12_mc", 982}, {12, "syrup2", "tray13_mc", 944}}) {
+        Chef chef(step);
+        chef.press(chef.pointOn(first));
+        for (const auto cone : {".cone1", ".cone2"}) chef.put(first, std::string(stand) + cone + ".hit_mc");
+        chef.hinted();
+        chef.wait(400);
+        EXPECT_EQ(chef.hinted().x, hintX);
+        chef.press(chef.hinted());
+        EXPECT_NE(chef.stage().input().dragged(), nullptr) << first;
+    }
 }
 
 TEST(Feast, ALaterChoiceReplacesTheEarlierAndThreeBitesEatAll) {

@@ -28,6 +28,7 @@ public:
     void openLink(const std::string& url) override { outputs_.push_back({Output::Kind::Link, url}); }
     void quit() override { outputs_.push_back({Output::Kind::Quit, {}}); }
 
+    void permitMicrophone(bool permitted) { options_.microphone = permitted; }
     void blow(int level) { level_ = level; }
     bool capturing() const { return capturing_; }
     /// What has happened since the last call.

@@ -57,18 +57,23 @@ void BakingStep::bake() {
     hint_.hide();
     playSound("ovanrun");
     oven_.child("time_txt").show();
-    oven_.child("heat").show();
+    showHeat(true);
     oven_.clip("tray_mc").play();
     countdown_ = scope_.every(tickMs, [this] { count(); });
 }
 
+void BakingStep::showHeat(bool on) {
+    oven_.child("heat").setVisible(on);
+    oven_.clip("on_btn").gotoAndStop(on ? 2 : 1);
+}
+
 void BakingStep::count() {
     bar_.nextFrame();
-    oven_.field("time_txt").setText(std::to_string(++ticks_));
-    if (ticks_ < ticksToBake) return;
+    oven_.field("time_txt").setText(std::to_string(++ovenTimeCnt_));
+    if (ovenTimeCnt_ < ticksToBake) return;
     countdown_.cancel();
     services_.sound.stopSound();
-    oven_.child("heat").hide();
+    showHeat(false);
     oven_.nextFrame();
     scope_.after(restMs, [this] {
         oven_.child("time_txt").hide();

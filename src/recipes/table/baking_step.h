@@ -15,6 +15,7 @@ private:
     void dropRawTray();
     void offerSwitch();
     void bake();
+    void showHeat(bool on);
     void count();
     void offerBakedTray();
     void dropBakedTray(engine::Node& tray);
@@ -23,7 +24,7 @@ private:
     engine::Clip& rawTray_;
     engine::Node& coolingPlace_;
     engine::Task countdown_;
-    int ticks_ = 0;
+    int ovenTimeCnt_ = 0;
 };
 
 }  // namespace recipes::table

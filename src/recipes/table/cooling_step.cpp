@@ -12,11 +12,19 @@ constexpr int cool = 60;
 constexpr double puffMs = 100;
 constexpr engine::Point puffSource{590, 480};
 constexpr double puffSpread = 80;
+constexpr double puffScale = 0.5;
+constexpr int puffFrames = 30;
+/// What a puff does on each frame.
+constexpr double puffRise = 3;
+constexpr double puffFade = 0.01;
+constexpr double puffGrowth = 0.0025;
 
 constexpr double pauseMs = 1800;
 constexpr engine::Point trayPlace{234.55, 525.1};
 constexpr engine::Point standPlace{852.95, 521.55};
 constexpr double slideMs = 1000;
+/// The frame of a place on the tray whose cake is gone.
+constexpr int taken = 2;
 constexpr double hintHeight = 150;
 constexpr double endDelayMs = 1200;
 
@@ -30,8 +38,8 @@ CoolingStep::CoolingStep(TableHost& host)
       stand_(view_.child("stand7_mc")),
       blowing_(scope_) {
     services_.device.openMicrophone(blowing_);
+    blowing_.eachFrame([this] { raiseSmoke(); });
     blowing_.eachFrame([this] { listen(); });
-    blowing_.onCall(smoke_, "faded", [](engine::Clip& puff) { puff.remove(); });
     blowing_.after(readyMs, [this] {
         services_.ads.wireMoreGames(scenery_, view_.child("more_btn"));
         host_.showOverlay(Overlay::Blow);
@@ -43,16 +51,30 @@ void CoolingStep::startPuffing() {
     puffing_.cancel();
     puffing_ = blowing_.every(puffMs, [this] {
         const double offset = services_.stage.random().fraction() * puffSpread;
-        smoke_.addClip("recipes/table/cones#puff").moveTo(puffSource + engine::Point{offset, 0});
+        engine::Node& puff = smoke_.addClip("recipes/table/cones#puff");
+        puff.moveTo(puffSource + engine::Point{offset, 0});
+        puff.setScale(puffScale);
     });
 }
 
-void CoolingStep::listen() {
-    const int frame = blowBar_.frame();
-    if (frame == cool) return cooled();
+void CoolingStep::raiseSmoke() {
+    const auto puffs = smoke_.children();
     // In a lull the next puff waits for the last one to fade.
-    if ((frame == firstLull || frame == secondLull) && !smoke_.children().empty()) startPuffing();
-    if (services_.device.microphoneLevel() >= leastBreath) blowBar_.play();
+    const bool lull = blowBar_.frame() == firstLull || blowBar_.frame() == secondLull;
+    if (lull && !puffs.empty()) startPuffing();
+    for (const auto& puff : puffs) {
+        puff->setY(puff->y() - puffRise);
+        puff->setAlpha(puff->alpha() - puffFade);
+        puff->setScale(puff->scaleX() + puffGrowth);
+        if (puff->y() <= puffSource.y - puffFrames * puffRise) puff->remove();
+    }
+}
+
+void CoolingStep::listen() {
+    const bool hot = blowBar_.frame() < cool;
+    if (hot && services_.device.microphoneLevel() >= leastBreath) blowBar_.play();
+    view_.child("breeze").setVisible(blowBar_.playing());
+    if (!hot) cooled();
 }
 
 void CoolingStep::cooled() {
@@ -74,7 +96,7 @@ void CoolingStep::offerCakes() {
     for (int number = 1; number <= portions; ++number) {
         engine::Clip& place = tray_.clip(engine::numbered("cone", number));
         carrier_.offer(place, play::Glow::None, [this, &place] {
-            place.gotoAndStop(2);
+            place.gotoAndStop(taken);
             hint_.hide();
             carryNew("recipes/table/cones#loose_cake", "cupFill_mc", [this](engine::Node& cake) { drop(cake); });
         });
@@ -86,7 +108,7 @@ void CoolingStep::drop(engine::Node& cake) {
     if (cone == 0) return;
     playSound("Put");
     discard(cake);
-    stand_.clip(engine::numbered("cone", cone)).gotoAndStop(2);
+    stand_.clip(engine::numbered("cone", cone)).gotoAndStop(occupied);
     playOn(bar_);
     ++filled_ == portions ? finish(endDelayMs) : offerCakes();
 }

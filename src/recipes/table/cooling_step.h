@@ -11,6 +11,7 @@ public:
 
 private:
     void startPuffing();
+    void raiseSmoke();
     void listen();
     void cooled();
     void bringStand();

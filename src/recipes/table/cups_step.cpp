@@ -19,7 +19,7 @@ void CupsStep::offerStack(engine::Point hintOffset) {
 }
 
 void CupsStep::takeCup() {
-    placed_ == portions - 1 ? stack_.hide() : stack_.nextFrame();
+    muffinCupCnt_ == portions - 1 ? stack_.hide() : stack_.nextFrame();
     hint_.hide();
     carryNew("recipes/table/baking#paper_cup", "cupFitDrag", [this](engine::Node& cup) { drop(cup); });
 }
@@ -29,9 +29,9 @@ void CupsStep::drop(engine::Node& cup) {
     const int hole = firstFreePlace(cup, tray, "cup", isEmpty);
     if (hole == 0) return;
     discard(cup);
-    tray.clip(engine::numbered("cup", hole)).gotoAndStop(2);
+    tray.clip(engine::numbered("cup", hole)).gotoAndStop(occupied);
     bar_.play();
-    ++placed_ == portions ? finish(endDelayMs) : offerStack(laterHint);
+    ++muffinCupCnt_ == portions ? finish(endDelayMs) : offerStack(laterHint);
 }
 
 }  // namespace recipes::table

@@ -15,7 +15,7 @@ private:
     void drop(engine::Node& cup);
 
     engine::Clip& stack_;
-    int placed_ = 0;
+    int muffinCupCnt_ = 0;
 };
 
 }  // namespace recipes::table

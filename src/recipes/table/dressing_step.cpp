@@ -97,10 +97,14 @@ SyrupStep::SyrupStep(TableHost& host)
     for (int cone = 0; const int kind : host.coneKinds()) stand_.clip(numbered("cone", ++cone)).gotoAndStop(kind);
 }
 
+// The hand and the coasters go from left to right, so the syrups that are left close up to the right.
 void SyrupStep::present(const std::vector<int>& left) {
-    hint_.showAt(syrupHints.at(static_cast<std::size_t>(left.front() - 1)));
-    const auto usedUp = static_cast<int>(syrupHints.size() - left.size());
-    if (usedUp > 0) view_.child(numbered("ht", usedUp)).hide();
+    const std::size_t usedUp = syrupHints.size() - left.size();
+    hint_.showAt(syrupHints.at(usedUp));
+    if (usedUp > 0) view_.child(numbered("ht", static_cast<int>(usedUp))).hide();
+    for (std::size_t place = usedUp; const int kind : left) {
+        scope_.tween(item(kind), {.x = syrupHints.at(place++).x, .ms = moveUpMs});
+    }
 }
 
 }  // namespace recipes::table

@@ -29,6 +29,7 @@ constexpr double clearMs = 800;
 /// A press on the strip with the page's buttons, from y 640 down, is no bite.
 constexpr BiteRules biteRules{.radius = 80, .area = engine::Rect{0, 0, 1280, 639.99}};
 constexpr double endButtonsY = 540;
+constexpr engine::Point secondMoreGamesPlace{1540, 60};
 
 }  // namespace
 
@@ -145,6 +146,9 @@ void FeastStep::showEndScreen() {
     Node& again = view_.child("again_btn");
     endScreen_.show({.again = {again.x(), endButtonsY}, .more = {view_.child("more_btn").x(), endButtonsY}});
     scope_.on(again, engine::Pointer::Over, [this](engine::PointerEvent&) { playSound("ClipButton"); });
+    Node& secondMoreGames = view_.child("more_btn1");
+    scope_.tween(secondMoreGames, {.to = secondMoreGamesPlace, .ms = slideMs});
+    services_.ads.wireMoreGames(scope_, secondMoreGames);
 }
 
 }  // namespace recipes::table

@@ -43,6 +43,7 @@ void SlicingStep::chop() {
 void SlicingStep::sendAway() {
     const bool last = ++chopped_ == bars;
     scenery_.tween(chocolate_, {.x = offStageX, .ms = slideMs}, [this, last] {
+        view_.clip("bowl_mc").nextFrame();
         if (!last) bringNext();
     });
     if (last) progress_.complete([this] { finish(SlidingBar::lingerMs); });

@@ -6,7 +6,7 @@
 
 namespace recipes::table {
 
-/// Five bars of chocolate slide by, and each is chopped once.
+/// Five bars of chocolate slide by; each is chopped once and ends in the batter.
 class SlicingStep : public TableStep {
 public:
     explicit SlicingStep(TableHost& host);

@@ -56,6 +56,7 @@ void StoveStep::followStove() {
 
 void StoveStep::followBowlAndPlate() {
     scope_.onCall(bowl_, "scooped", [this] {
+        bowl_.clip("level").nextFrame();
         spoon_.show();
         hint_.showAbove(stove_, panHintHeight);
     });

@@ -23,12 +23,16 @@ protected:
 };
 
 /// The lowest-numbered of the six places of `holder` that is free and whose drop area the item overlaps; 0 when
-/// there is none. A place without a drop area is its own.
+/// there is none. A place without a drop area is tested as a whole.
 int firstFreePlace(const engine::Node& item, const engine::Node& holder, std::string_view prefix,
                    const std::function<bool(engine::Clip& place)>& free);
 
+/// The frames of a place.
+inline constexpr int vacant = 1;
+inline constexpr int occupied = 2;
+
 inline bool isEmpty(const engine::Clip& place) {
-    return place.frame() == 1;
+    return place.frame() == vacant;
 }
 
 /// Where things go that leave the table to the right.

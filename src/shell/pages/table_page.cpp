@@ -22,16 +22,22 @@ TablePage::TablePage(Recipe& root) : Page(root, "recipes/table/page#page"), visi
 }
 
 std::string TablePage::piece() const {
-    return std::string(course(number_).piece);
+    return std::string(course(tableNum_).piece);
 }
 
 recipes::Choices& TablePage::choices() {
     return root_.state().choices;
 }
 
-int TablePage::neighbour(int direction) const {
-    const int number = number_ + direction;
-    const bool passedOver = course(number).needsMicrophone && !services_.device.hasMicrophone();
+bool TablePage::microphoneUsable() {
+    bool& available = root_.state().availPhone;
+    available = available && services_.device.hasMicrophone();
+    return available;
+}
+
+int TablePage::neighbour(int direction) {
+    const int number = tableNum_ + direction;
+    const bool passedOver = course(number).needsMicrophone && !microphoneUsable();
     return passedOver ? number + direction : number;
 }
 
@@ -41,7 +47,7 @@ void TablePage::load(int number) {
         step_->leave();
         services_.stage.retire(std::move(step_));
     }
-    number_ = number;
+    tableNum_ = number;
     step_ = course(number).make(*this);
     showButtons();
     view_.child("changing_mc").hide();
@@ -59,12 +65,12 @@ void TablePage::load(int number) {
 
 void TablePage::advanceAfter(double ms) {
     visit_.after(ms, [this] {
-        const Interlude interlude = course(number_).interlude;
+        const Interlude interlude = course(tableNum_).interlude;
         if (interlude == Interlude::AdScreenCountedTwice) services_.ads.countOccasion();
         if (interlude != Interlude::None) playAdScreen();
         visit_.after(betweenStepsMs, [this] {
             // The finished shop stays beneath the later steps.
-            number_ == 1 ? step_->view().hide() : step_->view().remove();
+            tableNum_ == 1 ? step_->view().hide() : step_->view().remove();
             load(neighbour(1));
         });
     });

@@ -17,7 +17,7 @@ private:
     engine::Node& container() override { return view_.child("cont_mc"); }
     recipes::Choices& choices() override;
     recipes::table::ConeKinds& coneKinds() override { return coneKinds_; }
-    void showButtons() override { showButtonsOf(number_); }
+    void showButtons() override { showButtonsOf(tableNum_); }
     void hideButtons() override;
     void hideMoreGames() override { step_->view().child("more_btn").hide(); }
     void showOverlay(recipes::Overlay gesture, bool replay) override;
@@ -26,8 +26,9 @@ private:
     void blockInput(bool blocked) override { view_.child("stopAction_mc").setVisible(blocked); }
     void advanceAfter(double ms) override;
 
+    bool microphoneUsable();
     /// The next step that this device can play, forwards (1) or backwards (-1).
-    int neighbour(int direction) const;
+    int neighbour(int direction);
     void load(int number);
     void showButtonsOf(int number);
     void playAdScreen();
@@ -35,7 +36,7 @@ private:
     void turnTo(int number);
 
     /// The step that is shown, until the next one is made. So a press between the two moves one step from it.
-    int number_ = 1;
+    int tableNum_ = 1;
     recipes::table::ConeKinds coneKinds_ = recipes::table::firstKinds;
     /// Owns the step's buttons, its key and its pending end: all that leaving the step cancels.
     engine::Scope visit_;

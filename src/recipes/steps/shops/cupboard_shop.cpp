@@ -67,13 +67,23 @@ void CupboardShop::turnPage() {
     scope_.after(foldMs, [this] { openPage(); });
 }
 
+Node& CupboardShop::flyerOf(Node& product, int entry) {
+    Node* picture = store_.find(engine::numbered("thing", entry));
+    if (!picture) return product;
+    product.hide();
+    picture->moveTo(store_.fromStage(product.toStage()));
+    picture->show();
+    return *picture;
+}
+
 void CupboardShop::pickRight(Node& product, const ShoppingList::Entry& entry) {
     Node& panel = store_.child(engine::numbered("panel", entry.number));
-    engine::Tween flight{.to = product.parent()->fromStage(panel.toStage())};
+    Node& flyer = flyerOf(product, entry.number);
+    engine::Tween flight{.to = flyer.parent()->fromStage(panel.toStage())};
     if (!data_.keepTheirSize.contains(entry.number)) flight.scale = panel.scaleX() - entryMargin;
     blockProps(true);
     praise();
-    fly(product, flight, [this, &product, &panel] { land(product, panel); });
+    fly(flyer, flight, [this, &flyer, &panel] { land(flyer, panel); });
     if (list_.done()) finish(endDelayMs);
 }
 

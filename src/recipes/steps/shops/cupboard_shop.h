@@ -33,6 +33,9 @@ private:
     void pickRight(engine::Node& product, const ShoppingList::Entry& entry) override;
     void pickWrong(engine::Node& product) override;
     void armDoor(const Cupboard& cupboard);
+    /// What flies to the entry. Where the store has a picture `thingN` for entry N, that takes the product's place,
+    /// so that it passes in front of all cupboards.
+    engine::Node& flyerOf(engine::Node& product, int entry);
     void land(engine::Node& product, engine::Node& entry);
     void openPage();
     void turnPage();
