@@ -121,7 +121,7 @@ Dish cone1() {
         }),
 
         // 10. Baking.
-        step<TrayOven>({.clip = "recipes/oven#cone1"}),
+        step<TrayOven>({.clip = "recipes/oven#cone1", .openMs = 0}),
 
         // 11. The whipped cream.
         whippedCream(),
@@ -139,7 +139,7 @@ Dish cone1() {
         tint("recipes/cone1_bowls#blueberry_cream"),
 
         // 16. The cream machine.
-        step<ConeMachine>({.recipe = "cone1"}),
+        step<ConeMachine>({.recipe = "cone1", .openMs = 0}),
 
         // 17. Decorating and eating.
         step<Decorate>({

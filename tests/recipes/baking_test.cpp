@@ -191,7 +191,7 @@ TEST_F(TrayOven, AMissedBakedTrayStaysInHand) {
     cook.waitUntil([&] { return cook.sees("stopAction_mc"); }, "the goal");
     EXPECT_THAT(cook.takeEffects(),
                 ElementsAre("OvenOpen", "OvenClose", "buttonSnd", "ovanrun", "buttonSnd", "OvenOpen", "OvenClose"));
-    EXPECT_NEAR(cook.msUntilAdvance(), 500, engine::frameMs);
+    EXPECT_NEAR(cook.msUntilAdvance(), 1000, engine::frameMs);
 }
 
 TEST(OvenWithoutSwitch, EndsWhenTheTrayIsOut) {
