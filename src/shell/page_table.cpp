@@ -40,7 +40,6 @@ std::string_view toNextFactoryLevel(Recipe& root) {
 }
 
 constexpr PageEntry pages[] = {
-    // The menus.
     {.label = "", .make = make<PreloaderPage>},
     {.label = "startPage", .make = make<TitlePage>},
     {.label = "selectPage", .make = make<ModeSelectPage>},
@@ -48,26 +47,21 @@ constexpr PageEntry pages[] = {
     {.label = "endpage", .make = make<EndPage>},
     {.label = "resetLevelPage", .passTo = toTitleInSilence},
 
-    // The recipes that go step by step.
     {.label = "newpage1", .make = make<RecipePage, RecipeFamily::Cone>},
     {.label = "BrowniePage", .make = make<RecipePage, RecipeFamily::Brownie>},
     {.label = "cubcakePage", .make = make<RecipePage, RecipeFamily::Cupcake>},
 
-    // The cook recipe.
     {.label = "gamePage", .make = make<TablePage>},
 
-    // The serving game.
     {.label = "servingPage", .make = make<ServingPage>},
     {.label = "levelup", .passTo = [](Recipe&) -> std::string_view { return "servingPage"; }},
 
-    // The factory.
     {.label = "factoryPage", .make = make<FactoryModePage>},
     {.label = "gamepage", .make = make<FactoryGamePage>},
     {.label = "lev", .passTo = toNextFactoryLevel},
     {.label = "refresh", .passTo = toFactoryRun},
     {.label = "refreshPage", .passTo = toTitle},
 
-    // Party mode.
     {.label = "levelPage", .make = make<PartyMenuPage>},
     {.label = "partyPage", .make = make<PartyGamePage>},
     {.label = "resetParty", .passTo = toTitle},

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "factory/levels.h"
-#include "worker.h"
+#include "factory/worker.h"
 
 namespace factory {
 namespace {
@@ -104,8 +104,7 @@ TEST(FactoryLevels, AFinishedOrUnreadableStoreStartsFromTheDefaults) {
     }
 }
 
-// Nearly four hours of play; run it with --gtest_also_run_disabled_tests after a change to the line's timing.
-TEST(FactoryLevels, DISABLED_AllCanBeWonInARow) {
+TEST(FactoryLevels, AllCanBeWonInARow) {
     Worker worker;
     worker.start();
     for (int level = 1; level <= lastLevel; ++level) {

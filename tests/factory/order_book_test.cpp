@@ -34,7 +34,6 @@ TEST(OrderBook, ACardCompletedBetweenVerdictAndQueueMoveKeepsItsNumber) {
     for (int card = 1; card < queueLength; ++card) {
         ASSERT_EQ(completeCard(orders), Press::Completed);
     }
-    // Well past the 499 orders that a fixed table would hold.
     for (int number = 1; number <= 1200; ++number) {
         ASSERT_EQ(orders.confirm(Machine::Cup, 1), Press::MustWait);
         ASSERT_TRUE(orders.judge(wish));

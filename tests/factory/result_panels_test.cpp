@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "worker.h"
+#include "factory/worker.h"
 
 namespace factory {
 namespace {

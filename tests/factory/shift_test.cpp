@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "worker.h"
+#include "factory/worker.h"
 
 namespace factory {
 namespace {

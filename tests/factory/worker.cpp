@@ -1,4 +1,4 @@
-#include "worker.h"
+#include "factory/worker.h"
 
 namespace factory {
 namespace {

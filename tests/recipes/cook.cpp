@@ -53,9 +53,7 @@ void Cook::goToStep(int number) {
 
 void Cook::playStep() {
     const int number = step();
-    const Play play = playOf(piece());
-    if (!play) throw std::logic_error("no play for " + piece());
-    play(*this);
+    playOf(piece())(*this);
     if (number < course_->steps) waitForStep(number + 1);
 }
 

@@ -1,6 +1,7 @@
 #include "recipes/plays.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 namespace recipes {
@@ -13,19 +14,16 @@ struct Row {
 
 std::vector<Row> rows() {
     return {
-        // Shopping.
         {playShop,
          {"conenew1.level1", "conenew2.level1", "conenew3.level1", "conenew4.level1", "Brownie.level1",
           "Cupcake.level1"}},
 
-        // Bowls.
         {playBowl, {"conenew1.level2",  "conenew1.level3",  "conenew1.level4",  "conenew1.level5",  "conenew1.level6",
                     "conenew1.level11", "conenew1.level12", "conenew1.level13", "conenew1.level14", "conenew1.level15",
                     "conenew2.level2",  "conenew2.level3",  "conenew2.level4",  "conenew3.level2",  "conenew3.level3",
                     "conenew3.level9",  "conenew4.level2",  "conenew4.level3",  "conenew4.level5",  "Brownie.level2",
                     "Cupcake.level2"}},
 
-        // Trays, fills and ovens.
         {playBouncingTray, {"conenew1.level7", "conenew2.level5", "Brownie.level4"}},
         {playScoopFill, {"conenew1.level8", "conenew4.level6", "Brownie.level5", "Cupcake.level3"}},
         {playHoldFill, {"conenew1.level9", "conenew4.level8"}},
@@ -34,7 +32,6 @@ std::vector<Row> rows() {
           "Cupcake.level4"}},
         {playPanOven, {"conenew3.level7"}},
 
-        // Work by hand.
         {playScoopAndPipe, {"conenew2.level6"}},
         {playRub, {"conenew2.level8", "conenew2.level10", "conenew3.level4"}},
         {playRepeatDrop, {"conenew2.level9", "conenew2.level11"}},
@@ -44,7 +41,6 @@ std::vector<Row> rows() {
         {playGarnish, {"conenew4.level9"}},
         {playPressAndCut, {"Brownie.level3"}},
 
-        // Creams and decorating.
         {playCreamMachine, {"conenew1.level16", "conenew2.level13", "Brownie.level7", "Cupcake.level5"}},
         {playTopping, {"Brownie.level8"}},
         {playDispenser, {"conenew4.level10"}},
@@ -60,7 +56,7 @@ Play playOf(std::string_view piece) {
     for (const Row& row : rows()) {
         if (std::ranges::find(row.pieces, piece) != row.pieces.end()) return row.play;
     }
-    return nullptr;
+    throw std::logic_error("no play for " + std::string(piece));
 }
 
 }  // namespace recipes

@@ -10,23 +10,19 @@ namespace recipes {
 /// recipe's last step ends with the press on Again.
 using Play = void (*)(Cook&);
 
-/// By the name of the game piece; null when there is none.
+/// By the name of the game piece; throws when there is none.
 Play playOf(std::string_view piece);
 
-// Shopping.
 void playShop(Cook& cook);
 
-// Bowls.
 void playBowl(Cook& cook);
 
-// Trays, fills and ovens.
 void playBouncingTray(Cook& cook);
 void playScoopFill(Cook& cook);
 void playHoldFill(Cook& cook);
 void playTrayOven(Cook& cook);
 void playPanOven(Cook& cook);
 
-// Work by hand.
 void playScoopAndPipe(Cook& cook);
 void playRub(Cook& cook);
 void playRepeatDrop(Cook& cook);
@@ -38,7 +34,6 @@ void playPressAndCut(Cook& cook);
 /// The first half of a pass of `playScoopAndPipe`, which leaves the full bag in hand.
 void fillPipingBag(Cook& cook);
 
-// Creams and decorating.
 void playCreamMachine(Cook& cook);
 void playTopping(Cook& cook);
 void playDispenser(Cook& cook);

@@ -2,7 +2,7 @@
 
 #include "factory/worker.h"
 #include "party/decorator.h"
-#include "recipes/plays.h"
+#include "recipes/cook.h"
 #include "serving/shopkeeper.h"
 #include "table/chef.h"
 
@@ -30,12 +30,7 @@ void menus(const support::Setup& setup) {
 
 void cook(const recipes::Course& course, const support::Setup& setup) {
     recipes::Cook cook(course, 1, setup);
-    for (int step = 1; step <= course.steps; ++step) {
-        if (recipes::playOf(cook.piece()))
-            cook.playStep();
-        else
-            cook.goToStep(step + 1);
-    }
+    for (int step = 1; step <= course.steps; ++step) cook.playStep();
 }
 
 void cookAtTheTables(const support::Setup& setup) {
@@ -74,8 +69,10 @@ std::vector<Tour> tours() {
         const std::string name(course.piecePrefix.substr(0, course.piecePrefix.find('.')));
         all.push_back({name, [&course](const support::Setup& setup) { cook(course, setup); }});
     }
-    all.push_back({"table", cookAtTheTables});
-    all.insert(all.end(), {{"factory", workInTheFactory}, {"serving", serveTheLastDay}, {"party", decorateAtTheParty}});
+    all.insert(all.end(), {{"table", cookAtTheTables},
+                           {"factory", workInTheFactory},
+                           {"serving", serveTheLastDay},
+                           {"party", decorateAtTheParty}});
     return all;
 }
 

@@ -1,4 +1,4 @@
-#include "recipes/steps/oven_step.h"
+#include "recipes/steps/baking/oven_step.h"
 
 #include "engine/text_field.h"
 

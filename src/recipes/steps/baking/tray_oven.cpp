@@ -1,4 +1,4 @@
-#include "recipes/steps/tray_oven.h"
+#include "recipes/steps/baking/tray_oven.h"
 
 #include "engine/text_field.h"
 

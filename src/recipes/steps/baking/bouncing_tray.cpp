@@ -1,4 +1,4 @@
-#include "recipes/steps/bouncing_tray.h"
+#include "recipes/steps/baking/bouncing_tray.h"
 
 namespace recipes {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "recipes/gestures/tilt_to_pour.h"
-#include "recipes/steps/oven_step.h"
+#include "recipes/steps/baking/oven_step.h"
 
 namespace recipes {
 

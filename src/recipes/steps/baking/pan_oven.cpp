@@ -1,4 +1,4 @@
-#include "recipes/steps/pan_oven.h"
+#include "recipes/steps/baking/pan_oven.h"
 
 #include "engine/text_field.h"
 

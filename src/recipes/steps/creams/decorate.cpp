@@ -1,4 +1,4 @@
-#include "recipes/steps/decorate.h"
+#include "recipes/steps/creams/decorate.h"
 
 #include <algorithm>
 #include <utility>

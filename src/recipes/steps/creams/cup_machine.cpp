@@ -1,4 +1,4 @@
-#include "recipes/steps/cup_machine.h"
+#include "recipes/steps/creams/cup_machine.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "recipes/steps/dispenser.h"
+#include "recipes/steps/creams/dispenser.h"
 
 namespace recipes {
 namespace {

@@ -1,4 +1,4 @@
-#include "recipes/steps/topping.h"
+#include "recipes/steps/creams/topping.h"
 
 #include "recipes/cream_index.h"
 

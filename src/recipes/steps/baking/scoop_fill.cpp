@@ -1,4 +1,4 @@
-#include "recipes/steps/scoop_fill.h"
+#include "recipes/steps/baking/scoop_fill.h"
 
 namespace recipes {
 namespace {

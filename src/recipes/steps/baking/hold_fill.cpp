@@ -1,4 +1,4 @@
-#include "recipes/steps/hold_fill.h"
+#include "recipes/steps/baking/hold_fill.h"
 
 namespace recipes {
 namespace {

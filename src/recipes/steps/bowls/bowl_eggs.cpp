@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "recipes/steps/bowl.h"
+#include "recipes/steps/bowls/bowl.h"
 
 namespace recipes {
 

@@ -1,4 +1,4 @@
-#include "recipes/steps/cream_machine.h"
+#include "recipes/steps/creams/cream_machine.h"
 
 #include "recipes/cream_index.h"
 

@@ -5,7 +5,7 @@
 #include "recipes/gestures/pinch.h"
 #include "recipes/gestures/shakes.h"
 #include "recipes/gestures/tilt_to_pour.h"
-#include "recipes/steps/bowl_actions.h"
+#include "recipes/steps/bowls/bowl_actions.h"
 
 namespace recipes {
 

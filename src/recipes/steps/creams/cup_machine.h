@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recipes/steps/cream_machine.h"
+#include "recipes/steps/creams/cream_machine.h"
 
 namespace recipes {
 

@@ -1,4 +1,4 @@
-#include "recipes/steps/train.h"
+#include "recipes/steps/creams/train.h"
 
 #include "recipes/ending/option_panel.h"
 

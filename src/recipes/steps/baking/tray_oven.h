@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recipes/steps/oven_step.h"
+#include "recipes/steps/baking/oven_step.h"
 
 namespace recipes {
 

@@ -1,4 +1,4 @@
-#include "recipes/steps/bowl.h"
+#include "recipes/steps/bowls/bowl.h"
 
 #include <utility>
 

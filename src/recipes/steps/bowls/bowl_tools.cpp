@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/stage.h"
-#include "recipes/steps/bowl.h"
+#include "recipes/steps/bowls/bowl.h"
 
 namespace recipes {
 

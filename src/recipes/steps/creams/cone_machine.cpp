@@ -1,4 +1,4 @@
-#include "recipes/steps/cone_machine.h"
+#include "recipes/steps/creams/cone_machine.h"
 
 namespace recipes {
 namespace {
