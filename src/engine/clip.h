@@ -23,6 +23,7 @@ public:
 
     int frame() const { return frame_; }
     int frameCount() const;
+    bool atEnd() const { return frame_ == frameCount(); }
     bool playing() const { return playing_; }
     /// The frame that bears a label, or 0.
     int frameOf(std::string_view label) const;
@@ -39,7 +40,10 @@ public:
     bool gotoAndPlay(std::string_view label);
     /// One frame on, and stops. On the last frame it stays.
     void nextFrame() { gotoAndStop(frame_ + 1); }
-    void prevFrame() { gotoAndStop(frame_ - 1); }
+    /// As `nextFrame`, but the first frame follows the last.
+    void cycle() { gotoAndStop(frame_ % frameCount() + 1); }
+    /// Plays from the next frame, which it enters at once.
+    void playOn() { gotoAndPlay(frame_ + 1); }
 
     /// Moves every playing clip in the tree of `root` one frame on.
     static void advanceAll(Node& root);

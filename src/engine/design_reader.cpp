@@ -127,7 +127,6 @@ std::string readFills(const Value& fills) {
     return css;
 }
 
-/// The parameters of each copy of a repeated child.
 /// The values of `$n`: a range such as 7-12 gives its own, and a list or a count starts at 1.
 FrameSpan readNumbering(const Value& each) {
     if (each.isList()) return {1, static_cast<int>(each.items.size())};
@@ -136,6 +135,7 @@ FrameSpan readNumbering(const Value& each) {
     return range ? readSpan(each, std::numeric_limits<int>::max()) : FrameSpan{1, std::max(0, each.asInteger())};
 }
 
+/// The parameters of each copy of a repeated child.
 std::vector<Value::Bindings> readRows(const Value& each) {
     const auto [first, last] = readNumbering(each);
     std::vector<Value::Bindings> rows(last - first + 1);

@@ -72,6 +72,7 @@ struct Color {
 
 inline constexpr Rect stageArea{0, 0, 1280, 768};
 inline constexpr int frameRate = 24;
-inline constexpr double frameMs = 1000.0 / frameRate;
+inline constexpr double secondMs = 1000;
+inline constexpr double frameMs = secondMs / frameRate;
 
 }  // namespace engine

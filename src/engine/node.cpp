@@ -162,11 +162,6 @@ void Node::setGlow(bool glowing) {
     change(glowing_, glowing);
 }
 
-void Node::setCrop(std::optional<Crop> crop) {
-    crop_ = crop;
-    stage_.touch();
-}
-
 void Node::erase(Circle hole) {
     const Matrix toLocal = stageMatrix().inverted();
     erased_.push_back({toLocal.apply(hole.centre), hole.radius * toLocal.scaleX()});

@@ -123,7 +123,6 @@ public:
     bool glowing() const { return glowing_; }
     void setGlow(bool glowing);
     const std::optional<Crop>& crop() const { return crop_; }
-    void setCrop(std::optional<Crop> crop);
     /// Cuts a round hole, given on the stage, through everything inside. Holes do not affect input.
     void erase(Circle hole);
     void clearErased();

@@ -21,12 +21,10 @@ struct Tween {
     /// A delayed tween reads its start values, and replaces other tweens, when the delay is over.
     double delay = 0;
     Ease ease = Ease::QuadOut;
-    /// Further rounds, or `forever`.
+    /// Further rounds; a negative number never ends.
     int repeat = 0;
     /// Every second round runs backwards.
     bool yoyo = false;
-
-    static constexpr int forever = -1;
 };
 
 /// Iris and wipe uncover a node; fly and zoom bring it in without touching its position or scale.

@@ -43,7 +43,7 @@ void Carrier::haveLined(engine::Action done) {
     machine.clip("wcream2").gotoAndStop(2);
     machine.gotoAndPlay(2);
     scope_.onCall(view_, "filled", std::move(done));
-    view_.gotoAndPlay(view_.frame() + 1);
+    view_.playOn();
 }
 
 void Carrier::setDown(engine::Action done) {

@@ -1,15 +1,14 @@
 #include "factory/controls.h"
 
 #include "engine/text_field.h"
+#include "play/carrier.h"
 
 namespace factory {
 namespace {
 
 using engine::numbered;
-using engine::Pointer;
 
 constexpr double trayOpenX = 660;
-constexpr double trayClosedX = 2266;
 constexpr double tickMs = 2000;
 constexpr int ownedFrame = 2;
 
@@ -35,8 +34,7 @@ Controls::Controls(engine::Scope& owner, engine::Node& factory, const Savings& s
 
 void Controls::wireButton(engine::Node& button, engine::Action pressed) {
     scope_.onPress(button, std::move(pressed));
-    scope_.on(button, Pointer::Over, [&button](engine::PointerEvent&) { button.setGlow(true); });
-    scope_.on(button, Pointer::Out, [&button](engine::PointerEvent&) { button.setGlow(false); });
+    play::glowOnHover(scope_, button);
 }
 
 void Controls::tick(Machine machine) {

@@ -10,6 +10,8 @@ namespace factory {
 /// The four machines' buttons, and the tray in which their items are picked.
 class Controls {
 public:
+    static constexpr double trayClosedX = 2266;
+
     Controls(engine::Scope& owner, engine::Node& factory, const Savings& savings, bool showPrices, double slideMs);
 
     /// Shows for a while that a press was recorded.

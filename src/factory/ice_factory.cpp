@@ -6,15 +6,12 @@
 namespace factory {
 namespace {
 
-constexpr double secondMs = 1000;
 constexpr engine::Point pointsPlace{76, 500};
 
 constexpr double freeHelpX = 621;
 constexpr double freeMoreGamesX = 709;
 
-constexpr double cardsAwayY = 1384;
 constexpr double statusAwayX = -660;
-constexpr double trayAwayX = 2266;
 
 }  // namespace
 
@@ -38,7 +35,7 @@ void IceFactory::proceed() {
     if (secondsLeft_ == 0) return;
     if (!shift_) startShift();
     if (visit_.mode == Mode::Timed && !countdown_.active())
-        countdown_ = scope_.every(secondMs, [this] { countDown(); });
+        countdown_ = scope_.every(engine::secondMs, [this] { countDown(); });
 }
 
 void IceFactory::arrangeHud() {
@@ -103,9 +100,9 @@ void IceFactory::resetFloor() {
     engine::Clip& floor = view_.addClip("factory/floor#floor");
     floor.setName("bgClip1");
     view_.insert(floor, 0);
-    view_.child("ipanel_mc").setY(cardsAwayY);
+    view_.child("ipanel_mc").setY(QueueView::cardsClosedY);
     view_.child("ipanel1_mc").setX(statusAwayX);
-    view_.child("panel_mc").setX(trayAwayX);
+    view_.child("panel_mc").setX(Controls::trayClosedX);
 }
 
 }  // namespace factory

@@ -13,7 +13,6 @@ constexpr double arriveMs = 1000;
 constexpr double changeMs = 500;
 
 constexpr double cardsOpenY = 345;
-constexpr double cardsClosedY = 1384;
 constexpr double cardsSlideMs = 1000;
 
 void showOrder(engine::Clip& picture, const Order& order) {

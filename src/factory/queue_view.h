@@ -12,6 +12,8 @@ void showSundae(engine::Clip& picture, const Sundae& sundae);
 /// The orders on the screen: the customers, the cards in their panel, and the ticket of the order being confirmed.
 class QueueView {
 public:
+    static constexpr double cardsClosedY = 1384;
+
     QueueView(engine::Scope& owner, engine::Node& factory, const OrderBook& orders);
 
     /// `selected` is the number of the order whose card glows and which the status button previews.

@@ -57,10 +57,8 @@ void ResultPanels::slideIn(engine::Node& panel, double y, engine::Action arrived
 
 void ResultPanels::offer(engine::Node& panel, const Exit& exit) {
     scope_.onTap(panel.child(exit.button), [this, exit] {
-        const auto goOn = [this, exit] { services_.pages.goTo(exit.page); };
-        const bool adDue = ++visit_.adOccasions % exit.adEvery == 0;
-        if (adDue && services_.ads.supported()) return services_.ads.showInterstitial(scope_, goOn);
-        goOn();
+        services_.ads.showInterstitialAt(++visit_.adOccasions, exit.adEvery, scope_,
+                                         [this, exit] { services_.pages.goTo(exit.page); });
     });
 }
 

@@ -96,11 +96,7 @@ void PartyMode::showLevelUp() {
 
 void PartyMode::pressNext() {
     services_.ads.preloaderActive = false;
-    if (++visit_.nextPresses % adCadence == 0) {
-        services_.ads.showInterstitial(scope_, [this] { leaveLevelUp(); });
-    } else {
-        leaveLevelUp();
-    }
+    services_.ads.showInterstitialAt(++visit_.nextPresses, adCadence, scope_, [this] { leaveLevelUp(); });
 }
 
 void PartyMode::leaveLevelUp() {

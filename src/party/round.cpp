@@ -11,7 +11,6 @@ using engine::Ease;
 
 constexpr double beginMs = 10;
 constexpr double freePlayBlockedMs = 500;
-constexpr double secondMs = 1000;
 
 constexpr engine::Point previewPlace{639, 387};
 constexpr double previewDelayMs = 1500;
@@ -79,7 +78,7 @@ void Round::preview() {
 }
 
 void Round::startClock() {
-    clock_ = scope_.every(secondMs, [this] { view_.field("time_txt").setText(clockText(++seconds_)); });
+    clock_ = scope_.every(engine::secondMs, [this] { view_.field("time_txt").setText(clockText(++seconds_)); });
 }
 
 void Round::allowPlay() {

@@ -13,8 +13,13 @@ public:
     virtual ~Ads() = default;
 
     virtual bool supported() const = 0;
-    /// Shows an interstitial after the loading overlay, and goes on when it has closed or failed.
+    /// Shows an interstitial after the loading overlay, and goes on when it has closed or failed; at once
+    /// where there is none to be had.
     virtual void showInterstitial(engine::Scope& scope, engine::Action goOn) = 0;
+    /// For a mode's own cadence: shows one if `occasion` is a multiple of `every`, and otherwise goes on at once.
+    void showInterstitialAt(int occasion, int every, engine::Scope& scope, engine::Action goOn) {
+        occasion % every == 0 ? showInterstitial(scope, std::move(goOn)) : goOn();
+    }
     virtual void showRewardedVideo(engine::Scope& scope, std::function<void(bool rewarded)> goOn) = 0;
 
     enum class Cadence { Always, EveryFifth };

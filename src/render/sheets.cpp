@@ -94,18 +94,21 @@ bool Sheets::has(std::string_view drawing) {
     return find(drawing) != nullptr;
 }
 
-std::string Sheets::definitions(std::string_view drawing) {
+std::vector<std::string> Sheets::partsOf(std::string_view drawing) {
     std::vector<std::string> needed{std::string(drawing)};
-    std::string markup;
     for (std::size_t i = 0; i < needed.size(); ++i) {
-        const Element& element = *find(needed[i]);
-        markup += element.markup;
-        for (const Reference& reference : element.references) {
+        for (const Reference& reference : find(needed[i])->references) {
             if (!has(reference.target))
                 fail(sheetOf(needed[i]), reference.line, "no drawing \"" + reference.target + "\"");
             if (std::ranges::count(needed, reference.target) == 0) needed.push_back(reference.target);
         }
     }
+    return needed;
+}
+
+std::string Sheets::definitions(std::string_view drawing) {
+    std::string markup;
+    for (const std::string& part : partsOf(drawing)) markup += find(part)->markup;
     return markup;
 }
 

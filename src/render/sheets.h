@@ -13,7 +13,9 @@ public:
     explicit Sheets(std::string folder) : folder_(std::move(folder)) {}
 
     bool has(std::string_view drawing);
-    /// The definitions of a drawing and of all that it refers to. Throws `AssetError` on a broken reference.
+    /// The full names of a drawing and of all that it refers to. Throws `AssetError` on a broken reference.
+    std::vector<std::string> partsOf(std::string_view drawing);
+    /// The markup of those parts.
     std::string definitions(std::string_view drawing);
     /// The id that a drawing has in those definitions.
     static std::string idOf(std::string_view drawing);

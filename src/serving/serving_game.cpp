@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "serving/motion.h"
 #include "serving/panels/loading_panel.h"
-#include "serving/panels/motion.h"
 
 namespace serving {
 namespace {

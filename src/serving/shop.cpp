@@ -14,11 +14,8 @@ void Shop::showCoins() const {
 }
 
 void Shop::passAdOccasion(engine::Scope& scope, engine::Action goOn) const {
-    if (career.countAdOccasion() && services.ads.supported()) {
-        services.ads.showInterstitial(scope, std::move(goOn));
-    } else {
-        goOn();
-    }
+    constexpr int adCadence = 3;
+    services.ads.showInterstitialAt(++career.adOccasions, adCadence, scope, std::move(goOn));
 }
 
 }  // namespace serving

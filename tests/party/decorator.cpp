@@ -13,10 +13,6 @@ std::string choiceOf(Kind kind, int design) {
     return "clips_mc." + engine::numbered(namesOf(kind).itemName, design);
 }
 
-void awaitArmed(support::Player& player, const std::string& path) {
-    player.waitUntil([&] { return player.find(path) && player.node(path).listens(engine::Pointer::Press); }, path);
-}
-
 }  // namespace
 
 Decorator::Decorator(support::Setup setup) : Player(std::move(setup)) {
@@ -25,7 +21,7 @@ Decorator::Decorator(support::Setup setup) : Player(std::move(setup)) {
 
 void Decorator::pickOnBoard(int level) {
     const std::string entry = engine::numbered("leaderBoard_mc.a", level);
-    awaitArmed(*this, entry);
+    waitUntilArmed(entry);
     tap(entry);
 }
 
@@ -40,7 +36,7 @@ int Decorator::worn(Kind kind) const {
 
 void Decorator::openPage(Kind kind) {
     tap(kindButtonName(kind));
-    awaitArmed(*this, choiceOf(kind, 1));
+    waitUntilArmed(choiceOf(kind, 1));
 }
 
 void Decorator::choose(Kind kind, int design) {
@@ -56,7 +52,7 @@ void Decorator::copyTarget() {
 }
 
 void Decorator::pressNext() {
-    awaitArmed(*this, "next_btn");
+    waitUntilArmed("next_btn");
     tap("next_btn");
 }
 

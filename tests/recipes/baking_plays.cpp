@@ -3,12 +3,8 @@
 namespace recipes {
 namespace {
 
-bool finished(const Cook& cook) {
-    return cook.sees("stopAction_mc");
-}
-
 void waitForHand(Cook& cook) {
-    cook.waitUntil([&] { return cook.sees("hand_mc") || finished(cook); }, "the hint hand");
+    cook.waitUntil([&] { return cook.sees("hand_mc") || cook.blocked(); }, "the hint hand");
 }
 
 /// A tap where the hint hand points, so that a hand beside its target fails the play.
@@ -18,7 +14,7 @@ void tapAtHand(Cook& cook) {
 }
 
 void pickUpAtHand(Cook& cook, std::string_view item) {
-    cook.waitUntil([&] { return cook.armed(item); }, item);
+    cook.waitUntilArmed(item);
     cook.press(cook.fingertip());
     if (!cook.holds(item)) throw std::runtime_error("the hint hand misses " + std::string(item));
 }
@@ -46,14 +42,13 @@ void playBouncingTray(Cook& cook) {
 }
 
 void playScoopFill(Cook& cook) {
-    const auto waitForScoop = [&] { cook.waitUntil([&] { return cook.holds("item1"); }, "the scoop"); };
     for (const std::string bowl : {"bowl", "bowl1", "bowl2", "bowl3"}) {
         if (!cook.find(bowl)) continue;
         pickUpAtHand(cook, "item1");
         for (int mould = 1; mould <= 6; ++mould) {
-            waitForScoop();
+            cook.waitToHold("item1");
             cook.dropOn(bowl + ".bowlhit");
-            waitForScoop();
+            cook.waitToHold("item1");
             cook.dropOn(engine::numbered("box.c", mould) + ".hit");
         }
     }
@@ -76,7 +71,7 @@ void playTrayOven(Cook& cook) {
     for (int taps = cook.find("ovan.button1") ? 4 : 2; taps > 0; --taps) tapAtHand(cook);
     pickUpAtHand(cook, "ovan.item2");
     dropAtHand(cook);
-    if (!finished(cook)) tapAtHand(cook);
+    if (!cook.blocked()) tapAtHand(cook);
 }
 
 void playPanOven(Cook& cook) {

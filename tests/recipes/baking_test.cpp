@@ -13,10 +13,6 @@ using testing::IsEmpty;
 
 constexpr Point nowhere{900, 130};
 
-void waitForScoop(Cook& cook) {
-    cook.waitUntil([&] { return cook.holds("item1"); }, "the scoop");
-}
-
 TEST(BouncingTray, FollowsItsPathAndStaysWithinTheWalls) {
     Cook cook(cone1Course, 7);
     const engine::Node& tray = cook.node("muffin_mc");
@@ -64,11 +60,11 @@ TEST(ScoopFill, RefusesWrongDrops) {
     EXPECT_TRUE(cook.holds("item1")) << "an empty scoop over a cone";
     for (int trip = 0; trip < 2; ++trip) {
         cook.dropOn("bowl1.bowlhit");
-        waitForScoop(cook);
+        cook.waitToHold("item1");
         cook.dropOn("bowl1.bowlhit");
         EXPECT_TRUE(cook.holds("item1")) << "a full scoop over the bowl";
         cook.dropOn("box.c2.hit");
-        waitForScoop(cook);
+        cook.waitToHold("item1");
     }
     EXPECT_EQ(cook.frame("item1"), 2) << "a second scoop for one cone";
     EXPECT_EQ(cook.frame("box.c2.c"), 20);
@@ -78,7 +74,7 @@ TEST(ScoopFill, GivesEachConeThreeLayers) {
     Cook cook(cone1Course, 8);
     cook.takeEffects();
     playScoopFill(cook);
-    cook.waitUntil([&] { return cook.sees("stopAction_mc"); }, "the goal");
+    cook.waitForGoal();
     for (int cone = 1; cone <= 6; ++cone) EXPECT_EQ(cook.frame(numbered("box.c", cone) + ".c"), 60);
     EXPECT_EQ(cook.takeEffects(), std::vector<std::string>(18, "oilPouring"));
     EXPECT_NEAR(cook.msUntilAdvance(), 2000, engine::frameMs);
@@ -188,7 +184,7 @@ TEST_F(TrayOven, AMissedBakedTrayStaysInHand) {
     cook.dropOn("ovan.place");
     EXPECT_TRUE(cook.sees("item3"));
     cook.tapWhenArmed("ovan.hit1");
-    cook.waitUntil([&] { return cook.sees("stopAction_mc"); }, "the goal");
+    cook.waitForGoal();
     EXPECT_THAT(cook.takeEffects(),
                 ElementsAre("OvenOpen", "OvenClose", "buttonSnd", "ovanrun", "buttonSnd", "OvenOpen", "OvenClose"));
     EXPECT_NEAR(cook.msUntilAdvance(), 1000, engine::frameMs);
@@ -237,9 +233,9 @@ TEST(PanOven, TakesNoTapBeforeItIsFilledOrWhileItBakes) {
     expectDeafAt(48);
     cook.tapWhenArmed("ovan.hit121");
     cook.wait(450);
-    EXPECT_FALSE(cook.sees("stopAction_mc"));
+    EXPECT_FALSE(cook.blocked());
     cook.wait(100);
-    EXPECT_TRUE(cook.sees("stopAction_mc"));
+    EXPECT_TRUE(cook.blocked());
     EXPECT_NEAR(cook.msUntilAdvance(), 450, engine::frameMs);
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/locate.h"
+#include "recipes/overlay.h"
 #include "recipes/plays.h"
 
 namespace recipes {
@@ -46,13 +47,13 @@ void holdUntilMixed(Cook& cook) {
     const Point anywhere{900, 250};
     cook.wait(100);
     cook.press(anywhere);
-    cook.waitUntil([&] { return picture(cook) == 0; }, "the end of the mix");
+    cook.waitUntil([&] { return cook.overlay() == 0; }, "the end of the mix");
     cook.release(anywhere);
 }
 
 void rubUntilMashed(Cook& cook) {
     const Point middle = cook.centreOf("bowl.mm") - Point{0, 80};
-    for (int stroke = 0; picture(cook) != 0 && stroke < 100; ++stroke) {
+    for (int stroke = 0; cook.overlay() != 0 && stroke < 100; ++stroke) {
         cook.move(middle + Point{stroke % 2 == 0 ? -40.0 : 40.0, 0});
         cook.waitFrames(1);
     }
@@ -61,17 +62,16 @@ void rubUntilMashed(Cook& cook) {
 
 }  // namespace
 
-int picture(const Cook& cook) {
-    return cook.sees("dis_screen") ? cook.frame("dis_screen") : 0;
-}
-
 void followBowl(Cook& cook) {
-    switch (picture(cook)) {
-        case 0: followHand(cook); break;
-        case 1: return tiltUntilPoured(cook);
-        case 2: cook.shake(); break;
-        case 11: cook.pinch(); break;
-        case 22: return rubUntilMashed(cook);
+    if (cook.overlay() == 0) {
+        followHand(cook);
+        return cook.waitFrames(1);
+    }
+    switch (static_cast<Overlay>(cook.overlay())) {
+        case Overlay::Tilt: return tiltUntilPoured(cook);
+        case Overlay::Shake: cook.shake(); break;
+        case Overlay::Pinch: cook.pinch(); break;
+        case Overlay::Mash: return rubUntilMashed(cook);
         default: return holdUntilMixed(cook);
     }
     cook.waitFrames(1);

@@ -4,8 +4,6 @@
 
 namespace recipes {
 
-/// The picture that the instruction overlay shows; 0 while it is hidden.
-int picture(const Cook& cook);
 /// Does the one thing that a bowl step asks for now, as its overlay or its hint hand shows it. When it asks for
 /// nothing, a frame passes.
 void followBowl(Cook& cook);

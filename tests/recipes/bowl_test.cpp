@@ -24,7 +24,7 @@ void playUntilArmed(Cook& cook, std::string_view prop) {
 }
 
 void playUntilPicture(Cook& cook, int frame) {
-    followBowlUntil(cook, [&] { return picture(cook) == frame; });
+    followBowlUntil(cook, [&] { return cook.overlay() == frame; });
 }
 
 void dropInBowl(Cook& cook, std::string_view item) {
@@ -38,7 +38,7 @@ int heldFrames(Cook& cook) {
     cook.wait(100);
     cook.press(bareWall);
     int frames = 0;
-    for (; picture(cook) != 0 && frames < 200; ++frames) cook.waitFrames(1);
+    for (; cook.overlay() != 0 && frames < 200; ++frames) cook.waitFrames(1);
     cook.release(bareWall);
     return frames;
 }
@@ -51,16 +51,16 @@ TEST(Bowl, OnlyATiltHeldInsideTheWindowPours) {
         cook.tilt(x);
         cook.wait(1500);
         EXPECT_EQ(cook.node("item1").rotation(), 0) << x;
-        EXPECT_EQ(picture(cook), tiltPicture) << x;
+        EXPECT_EQ(cook.overlay(), tiltPicture) << x;
     }
 
     cook.tilt(0.5);
     cook.wait(900);
-    EXPECT_EQ(picture(cook), 0);
+    EXPECT_EQ(cook.overlay(), 0);
     cook.tilt(0.2);
     cook.wait(1500);
     EXPECT_EQ(cook.node("item1").rotation(), 0);
-    EXPECT_EQ(picture(cook), tiltPicture);
+    EXPECT_EQ(cook.overlay(), tiltPicture);
     EXPECT_EQ(cook.frame("bowl"), 1);
 
     cook.takeEffects();
@@ -108,9 +108,9 @@ TEST(Bowl, WithoutAnAccelerometerSkipLeadsOn) {
     dropInBowl(cook, "item1");
     cook.tilt(0.5);
     cook.wait(3000);
-    EXPECT_EQ(picture(cook), tiltPicture);
+    EXPECT_EQ(cook.overlay(), tiltPicture);
     cook.goToStep(4);
-    EXPECT_EQ(picture(cook), 0);
+    EXPECT_EQ(cook.overlay(), 0);
 }
 
 TEST(Bowl, AnEggStaysInHandAndCracksAfterTwoKnocksAndOneTap) {
@@ -124,7 +124,7 @@ TEST(Bowl, AnEggStaysInHandAndCracksAfterTwoKnocksAndOneTap) {
         cook.tap("htt");
         cook.wait(500);
         EXPECT_EQ(cook.frame("bowl"), stop);
-        EXPECT_EQ(picture(cook), shakePicture);
+        EXPECT_EQ(cook.overlay(), shakePicture);
         cook.shake();
     }
     cook.tapWhenArmed("htt");
@@ -154,7 +154,7 @@ TEST(Bowl, ShakersTakeTheirNumberOfShakesAndNoneWhileTheBowlPlays) {
         for (const auto& [item, expected] : shakers) {
             dropInBowl(cook, item);
             int shakes = 0;
-            for (; picture(cook) == shakePicture && shakes < 10; ++shakes) {
+            for (; cook.overlay() == shakePicture && shakes < 10; ++shakes) {
                 cook.shake();
                 cook.waitFrames(1);
                 cook.shake();
@@ -186,7 +186,7 @@ TEST(Bowl, APinchCountsOnlyAtItsStopAndTheSpoonIsSilent) {
     cook.pinch();
     cook.wait(1000);
     EXPECT_EQ(cook.frame("bowl"), 4);
-    EXPECT_EQ(picture(cook), pinchPicture);
+    EXPECT_EQ(cook.overlay(), pinchPicture);
     cook.pinch();
     cook.wait(1000);
     cook.pinch();

@@ -57,16 +57,16 @@ void Cook::playStep() {
     if (number < course_->steps) waitForStep(number + 1);
 }
 
-bool Cook::armed(std::string_view path) const {
-    return sees(path) && node(path).listens(engine::Pointer::Press) && canTouch(path);
-}
-
 bool Cook::holds(std::string_view path) const {
     return sees(path) && stage().input().dragged() == find(path);
 }
 
 void Cook::waitToHold(std::string_view path) {
     waitUntil([&] { return holds(path); }, path);
+}
+
+void Cook::waitForGoal() {
+    waitUntil([&] { return blocked(); }, "the goal");
 }
 
 double Cook::msUntilAdvance() {
@@ -77,7 +77,7 @@ double Cook::msUntilAdvance() {
 }
 
 void Cook::pickUp(std::string_view item) {
-    waitUntil([&] { return armed(item); }, item);
+    waitUntilArmed(item);
     press(pointOn(item));
 }
 

@@ -57,14 +57,18 @@ public:
     void dropAt(engine::Point place);
     /// Waits until `path` is in reach and listens for a press, and taps it.
     void tapWhenArmed(std::string_view path);
-    bool armed(std::string_view path) const;
     /// Whether `path` is shown and follows the pointer.
     bool holds(std::string_view path) const;
     void waitToHold(std::string_view path);
     /// Where the hint hand points.
     engine::Point fingertip() const { return node("hand_mc").toStage({-6, 40}); }
+    /// The picture that the instruction overlay shows; 0 while it is hidden.
+    int overlay() const { return sees("dis_screen") ? frame("dis_screen") : 0; }
     /// Waits until the iris begins to close, and gives the time that took.
     double msUntilAdvance();
+    /// Whether the input blocker is up, as it is from a step's goal on.
+    bool blocked() const { return sees("stopAction_mc"); }
+    void waitForGoal();
 
 private:
     const Course* course_ = nullptr;

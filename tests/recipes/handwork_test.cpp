@@ -27,10 +27,6 @@ void beginRubAt(Cook& cook, Point place) {
     cook.waitFrames(2);
 }
 
-void waitForBlocker(Cook& cook) {
-    cook.waitUntil([&] { return cook.sees("stopAction_mc"); }, "the input blocker");
-}
-
 TEST(Rub, CountsOnlyVerticalStrokesFasterThanTwentyAFrame) {
     struct Case {
         Point step;
@@ -77,7 +73,7 @@ TEST(Rub, ClicksOnceAndAdvances1400MsAfterTheLastStroke) {
     }
     EXPECT_EQ(cook.frame("bowl.cake"), 60);
     EXPECT_FALSE(cook.sees("dis_screen"));
-    EXPECT_FALSE(cook.sees("stopAction_mc"));
+    EXPECT_FALSE(cook.blocked());
     EXPECT_NEAR(cook.msUntilAdvance(), 1400, slackMs);
     EXPECT_FALSE(cook.sees("loader_mc"));
     EXPECT_THAT(cook.takeEffects(), ElementsAre("click"));
@@ -94,7 +90,7 @@ TEST(RepeatDrop, TakesSixDropsAndSendsTheDishHomeEmpty) {
         cook.dropOn("bowl.bowlhit");
         cook.tap(cook.centreOf("bowl.bowlhit"));
     }
-    waitForBlocker(cook);
+    cook.waitForGoal();
     EXPECT_EQ(cook.frame("bowl"), 49);
     EXPECT_EQ(cook.frame("item1"), 2);
     EXPECT_TRUE(cook.sees("item1.shadow1"));
@@ -119,7 +115,7 @@ TEST(Transfer, EmptiesTheBowlAtThePressAndTakesSevenTapsOnceTheLidIsOn) {
 
     cook.wait(20);
     for (int tap = 0; tap < 7; ++tap) {
-        ASSERT_FALSE(cook.sees("stopAction_mc"));
+        ASSERT_FALSE(cook.blocked());
         cook.tap("bolw3");
     }
     EXPECT_NEAR(cook.msUntilAdvance(), 1000, slackMs);
@@ -182,7 +178,7 @@ TEST(Chop, TheKnifeComesToThePointerAndFourCutsEndTheStep) {
         cook.wait(500);
         EXPECT_THAT(cook.takeEffects(), ElementsAre("scratch"));
     }
-    waitForBlocker(cook);
+    cook.waitForGoal();
     EXPECT_EQ(cook.frame("biscuits"), 5);
     EXPECT_EQ(cook.node("knif").position(), (Point{957, 610}));
     EXPECT_NEAR(cook.msUntilAdvance(), 1000, engine::frameMs);

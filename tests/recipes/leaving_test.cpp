@@ -25,7 +25,7 @@ public:
         const double start = cook.now();
         double inReach = 0;
         watch_ = [&, number = cook.step()] {
-            if (cook.step() != number || cook.sees("stopAction_mc") || !cook.sees(cook.button("menu"))) return;
+            if (cook.step() != number || cook.blocked() || !cook.sees(cook.button("menu"))) return;
             inReach = cook.now() - start;
             if (inReach >= ms) throw BrokenOff{};
         };

@@ -18,7 +18,7 @@ TEST(Sequencer, ClosesTheIrisAndMakesTheNextStepHalfASecondLater) {
         EXPECT_EQ(cook.piece(), "");
         cook.wait(1);
         EXPECT_EQ(cook.step(), 4);
-        EXPECT_FALSE(cook.sees("stopAction_mc"));
+        EXPECT_FALSE(cook.blocked());
     }
 }
 

@@ -12,7 +12,7 @@ using testing::IsEmpty;
 
 /// Taps a product as soon as it takes taps, and gives the sounds that answer.
 std::vector<std::string> pick(Cook& cook, const std::string& product) {
-    cook.waitUntil([&] { return cook.armed(product); }, product);
+    cook.waitUntilArmed(product);
     cook.takeEffects();
     cook.tap(product);
     return cook.takeEffects();
@@ -41,7 +41,7 @@ double msUntilStep2(Cook& cook) {
 
 /// Gives the number of scans; returns as the last one ends.
 int scanEverything(Cook& cook, std::string_view button) {
-    cook.waitUntil([&] { return cook.armed(button); }, button);
+    cook.waitUntilArmed(button);
     int scans = 0;
     for (; cook.armed(button); ++scans) {
         cook.tap(button);

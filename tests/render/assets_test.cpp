@@ -1,11 +1,47 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
 #include "engine/clip.h"
+#include "engine/design.h"
 #include "engine/stage.h"
 #include "render/renderer.h"
 #include "support/assets.h"
 
 namespace {
+
+void collectArtworks(const engine::ClipDesign& design, std::set<const engine::Artwork*>& found) {
+    for (const engine::ChildDesign& child : design.children) {
+        if (child.artwork) found.insert(child.artwork);
+        if (child.clip) collectArtworks(*child.clip, found);
+    }
+}
+
+std::vector<std::string> allDrawings() {
+    const std::filesystem::path folder = support::installFolder() + "/assets/art";
+    std::vector<std::string> all;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string sheet = entry.path().lexically_relative(folder).replace_extension();
+        std::ranges::copy(support::studio().sheets().drawingsOf(sheet), std::back_inserter(all));
+    }
+    return all;
+}
+
+TEST(Assets, EveryDrawingIsShownByAClipOrIsPartOfOneThatIs) {
+    std::set<const engine::Artwork*> inClips;
+    for (const std::string& name : support::library().names())
+        collectArtworks(*support::library().design(name), inClips);
+
+    const std::vector<std::string> drawings = allDrawings();
+    ASSERT_FALSE(drawings.empty());
+    std::set<std::string> used;
+    for (const std::string& name : drawings) {
+        if (!inClips.contains(support::studio().artwork(name))) continue;
+        for (const std::string& part : support::studio().sheets().partsOf(name)) used.insert(part);
+    }
+    for (const std::string& name : drawings) EXPECT_TRUE(used.contains(name)) << name;
+}
 
 TEST(Assets, EveryClipLoadsAndDrawsOnEveryFrame) {
     engine::Stage stage(support::library(), 1);

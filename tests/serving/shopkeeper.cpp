@@ -46,7 +46,7 @@ void Shopkeeper::startDay() {
 
 void Shopkeeper::waitForClosing() {
     const engine::Handle<engine::Clip> bar = node("level1").clip("timeload");
-    waitUntil([&] { return !bar || bar->frame() == bar->frameCount(); }, "closing time", longestDayMs);
+    waitUntil([&] { return !bar || bar->atEnd(); }, "closing time", longestDayMs);
 }
 
 void Shopkeeper::touch(std::string_view path) {

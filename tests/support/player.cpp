@@ -70,6 +70,10 @@ void Player::waitFor(std::string_view path, double mostMs) {
     waitUntil([&] { return canTouch(path); }, path, mostMs);
 }
 
+void Player::waitUntilArmed(std::string_view path) {
+    waitUntil([&] { return armed(path); }, path);
+}
+
 double Player::now() const {
     return stage().clock().now();
 }
@@ -130,6 +134,10 @@ bool Player::sees(std::string_view path) const {
 bool Player::canTouch(std::string_view path) const {
     const Node* found = find(path);
     return found && engine::reachablePoint(*found);
+}
+
+bool Player::armed(std::string_view path) const {
+    return sees(path) && node(path).listens(engine::Pointer::Press) && canTouch(path);
 }
 
 Point Player::pointOn(std::string_view path) const {

@@ -46,6 +46,7 @@ public:
     void waitUntil(const std::function<bool()>& done, std::string_view what, double mostMs = 30000);
     /// Until a press would reach it.
     void waitFor(std::string_view path, double mostMs = 30000);
+    void waitUntilArmed(std::string_view path);
     double now() const;
 
     void move(engine::Point point);
@@ -72,6 +73,8 @@ public:
     /// Whether it exists, and it and all around it are visible.
     bool sees(std::string_view path) const;
     bool canTouch(std::string_view path) const;
+    /// Whether it is in reach and listens for a press.
+    bool armed(std::string_view path) const;
     engine::Point pointOn(std::string_view path) const;
     engine::Point centreOf(std::string_view path) const { return node(path).bounds().centre(); }
 

@@ -4,7 +4,7 @@ namespace recipes {
 
 int nextOption(const engine::Node& panel, const engine::Clip& layer) {
     engine::Clip& counter = panel.clip("cc");
-    counter.gotoAndStop(counter.frame() % counter.frameCount() + 1);
+    counter.cycle();
     const bool startsBare = layer.frameCount() > counter.frameCount();
     return counter.frame() == 1 && startsBare ? layer.frameCount() : counter.frame();
 }

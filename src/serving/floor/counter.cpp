@@ -4,6 +4,7 @@
 
 #include "engine/text_field.h"
 #include "serving/floor/layers.h"
+#include "serving/motion.h"
 
 namespace serving {
 namespace {
@@ -24,8 +25,7 @@ constexpr std::array<Place, slotCount> places{{
 
 constexpr double firstCustomerMs = 1000;
 constexpr double leavingMs = 900;
-constexpr engine::Transition arrival{
-    .effect = engine::Effect::Wipe, .ms = 1000, .ease = engine::Ease::StrongOut, .from = engine::Anchor::Bottom};
+constexpr engine::Transition arrival = wipeIn(1000, engine::Anchor::Bottom);
 
 constexpr double coinStartY = 500;
 constexpr engine::Tween coinRise{.y = 200, .ms = 1000};

@@ -1,6 +1,6 @@
 #include "serving/panels/briefing.h"
 
-#include "serving/panels/motion.h"
+#include "serving/motion.h"
 
 namespace serving {
 namespace {

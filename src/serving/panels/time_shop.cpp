@@ -1,6 +1,6 @@
 #include "serving/panels/time_shop.h"
 
-#include "serving/panels/motion.h"
+#include "serving/motion.h"
 
 namespace serving {
 namespace {

@@ -14,8 +14,6 @@ constexpr int mostCoins = 1'000'000'000;
 constexpr double greatestSlowdown = 0.05;
 constexpr double hundredths = 100;
 
-constexpr int adCadence = 3;
-
 std::optional<int> storedCoins(const device::Store& store) {
     return store.integer(coinsKey, -mostCoins, mostCoins);
 }
@@ -55,10 +53,6 @@ void Career::finish() {
     store_.setInteger(levelKey, level_);
     save();
     store_.flush();
-}
-
-bool Career::countAdOccasion() {
-    return ++adOccasions_ % adCadence == 0;
 }
 
 }  // namespace serving

@@ -21,20 +21,18 @@ public:
     /// The last level was won: back to the first, with the coins that were last saved.
     void finish();
 
-    /// Counts a Play or a Try again, and tells whether an interstitial is due.
-    bool countAdOccasion();
-
     int coins = 0;
     TimePurchase purchase;
     /// The next level starts without its panels.
     bool retrying = false;
+    /// Counts Play and Try again for the cadence of the interstitials.
+    int adOccasions = 0;
 
 private:
     device::Store& store_;
     int level_ = 1;
     /// Hundredths taken off the time bar's step.
     int slowdown_ = 0;
-    int adOccasions_ = 0;
 };
 
 }  // namespace serving

@@ -15,7 +15,7 @@ constexpr double restMs = 1000;
 PreloaderPage::PreloaderPage(Recipe& root) : Page(root, "shell/menus#preloader") {
     view_.child("bar_content.loadbar.bar").setScale(0, 1);
     services_.ads.preloaderActive = true;
-    scope_.after(loadingSeconds * 1000, [this] { services_.ads.preloaderActive = false; });
+    scope_.after(loadingSeconds * engine::secondMs, [this] { services_.ads.preloaderActive = false; });
     filling_ = scope_.eachFrame([this] { advanceBar(); });
 }
 

@@ -25,11 +25,7 @@ void TitlePage::play() {
     root_.promotion().privacy().hideBar();
     const auto goOn = [this] { root_.goTo("selectPage"); };
     const bool firstVisit = root_.state().countPlay < 2;
-    if (firstVisit && services_.ads.supported()) {
-        services_.ads.showInterstitial(scope_, goOn);
-    } else {
-        goOn();
-    }
+    firstVisit ? services_.ads.showInterstitial(scope_, goOn) : goOn();
 }
 
 }  // namespace shell

@@ -64,7 +64,7 @@ void OvenStep::onTap(std::string_view target, engine::Action action) {
 }
 
 void OvenStep::playOnAtTap(std::string_view target) {
-    onTap(target, [this] { oven_.gotoAndPlay(oven_.frame() + 1); });
+    onTap(target, [this] { oven_.playOn(); });
 }
 
 void OvenStep::countDown(engine::Node& display, engine::TextField& digits, engine::Action done) {

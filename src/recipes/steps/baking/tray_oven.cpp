@@ -31,7 +31,7 @@ void TrayOven::offerSwitch() {
     onTap("hit1", [this] {
         flipSwitch(true);
         bake();
-        oven_.gotoAndPlay(oven_.frame() + 1);
+        oven_.playOn();
     });
 }
 

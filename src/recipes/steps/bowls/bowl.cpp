@@ -107,7 +107,7 @@ void Bowl::awaitPinch() {
     host_.showOverlay(Overlay::Pinch);
     pinch_.start([this] {
         host_.hideOverlay();
-        bowl_->gotoAndPlay(bowl_->frame() + 1);
+        bowl_->playOn();
     });
 }
 

@@ -73,7 +73,7 @@ void Bowl::awaitTapOnBowl(engine::Point hint) {
 void Bowl::begin(const bowl::DropEggs& eggs) {
     scope_.onCall(view_.child("mixegg"), "cracked", [this, &eggs](Clip& eggBowl) {
         scope_.after(crackedDelayMs, [this, &eggs, &eggBowl] {
-            if (eggBowl.frame() < eggBowl.frameCount()) return offerTray(eggs.count);
+            if (!eggBowl.atEnd()) return offerTray(eggs.count);
             view_.child("eggv").hide();
             proceed();
         });

@@ -59,7 +59,7 @@ void Bowl::begin(const bowl::Stir& stir) {
 void Bowl::begin(const bowl::SwitchMix& mix) {
     awaitSwitch(mix.hint, switchOn, [this, &mix] { holdToMix(mix.target, Overlay::HoldStandMixer); });
     scope_.onCall(*bowl_, "mixed", [this, &mix] {
-        if (bowl_->frame() == bowl_->frameCount()) return proceed();
+        if (bowl_->atEnd()) return proceed();
         awaitSwitch(mix.hintAfter.value_or(mix.hint), switchOff,
                     [this] { scope_.after(switchedOffDelayMs, proceeding()); });
     });
@@ -97,7 +97,7 @@ void Bowl::advanceMash() {
     bar.raise();
     bar.nextFrame();
     bowl_->clip("mm").nextFrame();
-    if (bar.frame() < bar.frameCount()) return;
+    if (!bar.atEnd()) return;
     scope_.off(services_.stage.root(), engine::Pointer::Move);
     host_.hideOverlay();
     bar.hide();
@@ -140,7 +140,7 @@ void Bowl::carrySpoonful(Clip& spoon) {
         carrier_.putAway();
         scope_.onCall(*bowl_, "wantsTap", [this] { awaitTapOnBowl(spoonTapHint); });
         awaitReturn(spoon, spoonUsedLook, proceeding());
-        bowl_->gotoAndPlay(bowl_->frame() + 1);
+        bowl_->playOn();
     });
     hint_.showAbove(*bowl_, spoonTargetHintHeight);
 }

@@ -42,7 +42,7 @@ void ConeMachine::point(const Hint& hint) {
 
 void ConeMachine::chooseFlavour(int slot) {
     playSound("buttonSnd");
-    turnSelector(slot);
+    selector(slot).cycle();
     if (slotCake(slot).visible()) setLamp(slot, lampLit);
 }
 

@@ -97,10 +97,6 @@ void CreamMachine::land(Node& cake) {
     showWithCream(cake, creamOn(carried_));
 }
 
-void CreamMachine::turnSelector(int slot) {
-    selector(slot).gotoAndStop(selector(slot).frame() % flavourCount + 1);
-}
-
 bool CreamMachine::canFill(int slot) const {
     return slotCake(slot).visible() && creamOn(slotCake(slot)) != chosenCream(slot);
 }

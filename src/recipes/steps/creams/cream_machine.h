@@ -35,7 +35,6 @@ protected:
     engine::Clip& press(int slot) const { return machine_.clip(engine::numbered("press", slot)); }
     virtual engine::Clip& selector(int slot) const = 0;
 
-    void turnSelector(int slot);
     /// Whether a cake stands under the press that does not have the chosen cream already.
     bool canFill(int slot) const;
     /// Starts the press if it can fill.

@@ -17,7 +17,7 @@ constexpr double scaleStep = 0.0025;
 void CupMachine::armControls() {
     for (int slot = 1; slot <= count; ++slot) {
         selector(slot).setGlow(true);
-        scope_.onPress(selector(slot), [this, slot] { turnSelector(slot); });
+        scope_.onPress(selector(slot), [this, slot] { selector(slot).cycle(); });
         scope_.onPress(press(slot), [this, slot] { fill(slot); });
     }
     scenery_.eachFrame([this, frames = 0]() mutable { pulse(++frames * engine::frameMs); });

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "recipes/ending/option_panel.h"
+#include "recipes/node_lists.h"
 
 namespace recipes {
 namespace {
@@ -28,10 +29,11 @@ Decorate::Decorate(StepHost& host, const Data& data)
       next_(view_.child("next_bt")),
       done_(view_.child("done_bt")),
       food_(view_.child("mc")),
-      plate_(view_.find("plate")) {
+      plate_(view_.find("plate")),
+      panels_(numberedChildren(view_, "panel", 1, static_cast<int>(data.panels.size()))),
+      cups_(numberedChildren(view_, "cup", 1, cupCount)) {
     const Choices& choices = host_.choices();
     for (int cup = 0; cup < cupCount; ++cup) {
-        cups_.push_back(&view_.child(numbered("cup", cup + 1)));
         if (Node* copy = view_.find(numbered("cupp", cup + 1))) copies_.push_back(copy);
         cups_[cup]->moveTo(data_.homes[cup]);
         if (!data_.creamLayer.empty()) setLayer(cup, data_.creamLayer, choices.creams[cup]);
@@ -39,15 +41,11 @@ Decorate::Decorate(StepHost& host, const Data& data)
     }
     homeScale_ = cups_.front()->scaleX();
     if (data_.panelRoutes.empty()) {
-        for (std::size_t index = 0; index < data_.panels.size(); ++index) panel(index).setScale(1, 0);
+        for (Node* panel : panels_) panel->setScale(1, 0);
     }
     host_.showButtons();
     host_.showOverlay(Overlay::ChooseCup);
     offerCups();
-}
-
-Node& Decorate::panel(std::size_t index) const {
-    return view_.child(numbered("panel", static_cast<int>(index) + 1));
 }
 
 void Decorate::setLayer(std::size_t cup, std::string_view layer, int frame) {
@@ -70,17 +68,16 @@ void Decorate::pick(std::size_t cup) {
     scope_.tween(*cups_[cup], {.to = data_.decoratingPlace, .scale = homeScale_ + data_.growth, .ms = moveMs});
     if (plate_) scope_.tween(*plate_, {.scale = shrunkPlateScale, .ms = moveMs});
     if (std::exchange(panelsOpened_, true)) return armPanels();
-    round_.after(panelsDelayMs, [this] { data_.panelRoutes.empty() ? unfoldPanelsFrom(0) : slidePanelsIn(); });
+    round_.after(panelsDelayMs, [this] { data_.panelRoutes.empty() ? unfoldPanels() : slidePanelsIn(); });
 }
 
-void Decorate::unfoldPanelsFrom(std::size_t index) {
-    if (index == data_.panels.size()) return armPanels();
-    round_.tween(panel(index), {.scale = 1, .ms = unfoldMs}, [this, index] { unfoldPanelsFrom(index + 1); });
+void Decorate::unfoldPanels() {
+    tweenInTurn(round_, panels_, {.scale = 1, .ms = unfoldMs}, [this] { armPanels(); });
 }
 
 void Decorate::slidePanelsIn() {
     for (std::size_t index = 0; const Route& route : data_.panelRoutes) {
-        scope_.tween(panel(index), {.to = route.shown, .ms = moveMs, .delay = index % 2 == 0 ? 0 : moveMs});
+        scope_.tween(*panels_[index], {.to = route.shown, .ms = moveMs, .delay = index % 2 == 0 ? 0 : moveMs});
         ++index;
     }
     round_.after(2 * moveMs, [this] { armPanels(); });
@@ -88,7 +85,7 @@ void Decorate::slidePanelsIn() {
 
 void Decorate::armPanels() {
     for (std::size_t index = 0; index < data_.panels.size(); ++index) {
-        round_.onPress(panel(index), [this, index] { changeOption(index); });
+        round_.onPress(*panels_[index], [this, index] { changeOption(index); });
     }
     round_.onTap(next_, [this] { chooseAnother(); });
     scope_.onTap(done_, [this] { finishDecorating(); });
@@ -98,7 +95,7 @@ void Decorate::changeOption(std::size_t index) {
     const Panel& options = data_.panels[index];
     const Node& cup = *cups_[*picked_];
     const engine::Clip& first = cup.clip(options.layers.front());
-    int frame = nextOption(panel(index), first);
+    int frame = nextOption(*panels_[index], first);
     if (!options.body.empty()) {
         setLayer(*picked_, options.body, (frame - 1) / first.frameCount() + 1);
         frame = (frame - 1) % first.frameCount() + 1;
@@ -144,9 +141,9 @@ void Decorate::finishDecorating() {
 
 void Decorate::putPanelsAway() {
     for (std::size_t index = 0; index < data_.panels.size(); ++index) {
-        scope_.tween(panel(index), data_.panelRoutes.empty()
-                                       ? engine::Tween{.scale = 0, .ms = moveMs}
-                                       : engine::Tween{.to = data_.panelRoutes[index].away, .ms = moveMs});
+        scope_.tween(*panels_[index], data_.panelRoutes.empty()
+                                          ? engine::Tween{.scale = 0, .ms = moveMs}
+                                          : engine::Tween{.to = data_.panelRoutes[index].away, .ms = moveMs});
     }
 }
 

@@ -49,12 +49,11 @@ public:
     Decorate(StepHost& host, const Data& data);
 
 private:
-    engine::Node& panel(std::size_t index) const;
     void setLayer(std::size_t cup, std::string_view layer, int frame);
 
     void offerCups();
     void pick(std::size_t cup);
-    void unfoldPanelsFrom(std::size_t index);
+    void unfoldPanels();
     void slidePanelsIn();
     void armPanels();
     void changeOption(std::size_t index);
@@ -76,6 +75,7 @@ private:
     engine::Node& done_;
     engine::Node& food_;
     engine::Node* plate_;
+    std::vector<engine::Node*> panels_;
     std::vector<engine::Node*> cups_;
     /// Where the clip has them, these mirror the cups and take their place on the end screen.
     std::vector<engine::Node*> copies_;

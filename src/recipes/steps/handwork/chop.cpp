@@ -27,7 +27,7 @@ void Chop::offerPack() {
         playSound("btpress");
         hint_.hide();
         pack_.nextFrame();
-        board_.gotoAndPlay(board_.frame() + 1);
+        board_.playOn();
     });
 }
 
@@ -42,14 +42,14 @@ void Chop::dropKnife() {
     if (!knife_.overlaps(board_.child("bowlhit"))) return;
     host_.hideOverlay();
     handOver();
-    board_.gotoAndPlay(board_.frame() + 1);
+    board_.playOn();
 }
 
 void Chop::putKnifeBack() {
     knife_.show();
     scope_.tween(knife_, knifeReturn, [this] {
         play::showShadow(knife_, true);
-        if (board_.frame() < board_.frameCount()) return offerPack();
+        if (!board_.atEnd()) return offerPack();
         finish(endMs);
     });
 }

@@ -57,11 +57,11 @@ void ScoopAndPipe::dropScoop() {
     if (!scoop_.child("hit").overlaps(target.child("bowlhit"))) return;
     handOver();
     if (empty) return bowl_.gotoAndPlay(2);
-    lining_.gotoAndPlay(lining_.frame() + 1);
+    lining_.playOn();
 }
 
 void ScoopAndPipe::onScoopLanded() {
-    if (lining_.frame() < lining_.frameCount()) return carryScoop(emptyFrame, dippingAngle);
+    if (!lining_.atEnd()) return carryScoop(emptyFrame, dippingAngle);
     bowl_.clip("level").nextFrame();
     scoop_.gotoAndStop(emptyFrame);
     scoop_.show();
@@ -94,7 +94,7 @@ void ScoopAndPipe::tapThrough(engine::Clip& cone) {
     host_.showOverlay(Overlay::TapBag);
     engine::Node& hit = cone.child("hit");
     hit.setHandCursor(true);
-    scope_.onPress(hit, [&cone] { cone.gotoAndPlay(cone.frame() + 1); });
+    scope_.onPress(hit, [&cone] { cone.playOn(); });
 }
 
 void ScoopAndPipe::onConeFilled(engine::Clip& cone) {

@@ -14,7 +14,7 @@ void TappingStep::tapToAdvance(engine::Node& vessel, engine::Clip& content, Over
     vessel.setHandCursor(true);
     scope_.onPress(vessel, [this, &vessel, &content] {
         content.nextFrame();
-        if (content.frame() < content.frameCount()) return;
+        if (!content.atEnd()) return;
         vessel.setHandCursor(false);
         host_.hideOverlay();
         finish(endMs);

@@ -1,5 +1,7 @@
 #include "recipes/steps/shops/basket_shop.h"
 
+#include "recipes/node_lists.h"
+
 namespace recipes {
 namespace {
 
@@ -58,7 +60,7 @@ void BasketShop::turnToCheckout() {
     view_.child("hand_mc").hide();
     scope_.after(firstScanDelayMs, [this] {
         openCheckout(
-            {.scanner = view_.child("scaner"), .hand = view_.child("hand_mc"), .blocker = view_.child("stop_mc")},
+
             list_.size());
     });
 }

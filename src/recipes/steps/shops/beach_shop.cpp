@@ -60,7 +60,7 @@ void BeachShop::offerFace() {
 void BeachShop::turnStand() {
     engine::Clip& stand = store_.clip("rotatemc");
     face_.clear();
-    stand.gotoAndStop(stand.frame() == 1 ? 2 : 1);
+    stand.cycle();
     offerFace();
     stand.setScale(edgeOn, 1);
     scenery_.tween(stand, {.scaleX = 1, .ms = swingMs});
@@ -147,7 +147,7 @@ void BeachShop::leaveShelves() {
 void BeachShop::pay() {
     engine::Clip& purse = view_.clip("pay");
     purse.nextFrame();
-    if (purse.frame() < purse.frameCount()) {
+    if (!purse.atEnd()) {
         scope_.onTap(purse.child("hitm1"), [this] { pay(); });
         return;
     }
@@ -155,7 +155,7 @@ void BeachShop::pay() {
     scope_.after(paidPauseMs, [this] { view_.gotoAndStop(checkoutFrame); });
     scope_.after(paidPauseMs + firstScanDelayMs, [this] {
         openCheckout(
-            {.scanner = view_.child("scaner"), .hand = view_.child("hand_mc"), .blocker = view_.child("stop_mc")},
+
             data_.scans);
     });
 }

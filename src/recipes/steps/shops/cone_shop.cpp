@@ -1,5 +1,7 @@
 #include "recipes/steps/shops/cone_shop.h"
 
+#include "recipes/node_lists.h"
+
 namespace recipes {
 namespace {
 
@@ -46,7 +48,7 @@ void ConeShop::collapsePage() {
 
 void ConeShop::openPage() {
     scope_.after(popDelayMs, [this] {
-        openInTurn(rows(), {.scale = entryScale_, .ms = popMs}, [this] {
+        tweenInTurn(scope_, rows(), {.scale = entryScale_, .ms = popMs}, [this] {
             host_.showButtons();
             blockProps(false);
             stock();
@@ -72,6 +74,11 @@ void ConeShop::pickRight(Node& product, const ShoppingList::Entry& entry) {
 void ConeShop::tick(int row) {
     listEntry(row).child("it").setAlpha(dimmed);
     listEntry(row).child("ti").setAlpha(1);
+}
+
+void ConeShop::openCheckout(int scans) {
+    openCheckout({.scanner = view_.child("scaner"), .hand = view_.child("hand_mc"), .blocker = view_.child("stop_mc")},
+                 scans);
 }
 
 void ConeShop::openCheckout(const Checkout::Parts& parts, int scans) {

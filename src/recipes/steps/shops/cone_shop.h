@@ -22,6 +22,8 @@ protected:
     void fadeInWithList(engine::Node& node);
     engine::Node& listEntry(int row) const;
     void tick(int row);
+    /// The checkout with a belt, whose parts lie on the step itself.
+    void openCheckout(int scans);
     void openCheckout(const Checkout::Parts& parts, int scans);
 
 private:

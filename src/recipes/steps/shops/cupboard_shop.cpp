@@ -1,5 +1,7 @@
 #include "recipes/steps/shops/cupboard_shop.h"
 
+#include "recipes/node_lists.h"
+
 namespace recipes {
 namespace {
 
@@ -52,7 +54,7 @@ std::vector<Node*> CupboardShop::page() const {
 }
 
 void CupboardShop::openPage() {
-    openInTurn(page(), {.scaleX = openWidth_, .ms = foldMs}, [this] {
+    tweenInTurn(scope_, page(), {.scaleX = openWidth_, .ms = foldMs}, [this] {
         view_.child("stop_mc1").hide();
         host_.showButtons();
         offer(store_, data_.wanted);

@@ -1,5 +1,7 @@
 #include "recipes/steps/shops/shop.h"
 
+#include "recipes/node_lists.h"
+
 namespace recipes {
 namespace {
 
@@ -13,12 +15,6 @@ constexpr double markOutMs = 500;
 constexpr double wrongMarkExitX = 1652;
 
 }  // namespace
-
-std::vector<Node*> numberedChildren(const Node& parent, std::string_view prefix, int first, int count) {
-    std::vector<Node*> children;
-    for (int n = first; n < first + count; ++n) children.push_back(&parent.child(engine::numbered(prefix, n)));
-    return children;
-}
 
 Shop::Shop(StepHost& host, const Setup& setup)
     : Step(host, setup.clip),
@@ -87,14 +83,6 @@ void Shop::refuse(Node& product, engine::Action markShown) {
                        if (markShown) markShown();
                        scenery_.tween(mark, {.x = wrongMarkExitX, .ms = markOutMs});
                    });
-}
-
-void Shop::openInTurn(std::vector<Node*> entries, const engine::Tween& opening, engine::Action done) {
-    if (entries.empty()) return done();
-    Node& first = *entries.front();
-    entries.erase(entries.begin());
-    scope_.tween(first, opening,
-                 [this, entries, opening, done = std::move(done)] { openInTurn(entries, opening, done); });
 }
 
 }  // namespace recipes

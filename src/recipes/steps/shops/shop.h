@@ -39,8 +39,6 @@ protected:
     void praise();
     /// `markShown` runs when the mark starts to leave.
     void refuse(engine::Node& product, engine::Action markShown = {});
-    /// Grows the collapsed entries one after another.
-    void openInTurn(std::vector<engine::Node*> entries, const engine::Tween& opening, engine::Action done);
 
     ShoppingList list_;
 
@@ -53,8 +51,5 @@ private:
     double rightMarkExitY_;
     Jitter jitter_;
 };
-
-/// The children named `prefix` and a number, `count` of them from `first` on.
-std::vector<engine::Node*> numberedChildren(const engine::Node& parent, std::string_view prefix, int first, int count);
 
 }  // namespace recipes

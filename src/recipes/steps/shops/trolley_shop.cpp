@@ -1,5 +1,7 @@
 #include "recipes/steps/shops/trolley_shop.h"
 
+#include "recipes/node_lists.h"
+
 namespace recipes {
 namespace {
 
@@ -34,7 +36,7 @@ void TrolleyShop::enter() {
     const double openWidth = entries().front()->scaleX();
     for (Node* entry : entries()) entry->set(engine::Property::ScaleX, 0);
     scope_.after(listDelayMs, [this, openWidth] {
-        openInTurn(entries(), {.scaleX = openWidth, .ms = unfoldMs}, [this] {
+        tweenInTurn(scope_, entries(), {.scaleX = openWidth, .ms = unfoldMs}, [this] {
             host_.showButtons();
             offer(view_.child("store"), data_.wanted);
             offer(view_.child("store"), data_.neverWanted, play::Glow::None);

@@ -2,7 +2,7 @@
 
 #include "engine/tween.h"
 
-// How the panels come and go.
+// How the panels and the customers come and go.
 
 namespace serving {
 
