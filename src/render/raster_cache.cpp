@@ -63,6 +63,30 @@ Raster painted(Raster raster, const Painter& painter) {
     return raster;
 }
 
+/// The raster's alpha within `box`, laid over itself all around: solid close by, and fading towards `radius`.
+Surface spreadSilhouette(const Raster& raster, const Rect& box, double radius) {
+    constexpr int copies = 12;
+    const auto width = static_cast<int>(box.width);
+    const auto height = static_cast<int>(box.height);
+    const Surface silhouette = makeSurface(width, height, CAIRO_FORMAT_A8);
+    const Canvas first(cairo_create(silhouette.get()));
+    cairo_set_source_surface(first.get(), raster.surface.get(), raster.box.x - box.x, raster.box.y - box.y);
+    cairo_paint(first.get());
+
+    Surface spread = makeSurface(width, height, CAIRO_FORMAT_A8);
+    const Canvas canvas(cairo_create(spread.get()));
+    cairo_set_operator(canvas.get(), CAIRO_OPERATOR_ADD);
+    for (const auto& [reach, alpha] : {std::pair{radius, 0.25}, {radius * 0.6, 1.0}}) {
+        cairo_set_source_rgba(canvas.get(), 1, 1, 1, alpha);
+        for (int i = 0; i < copies; ++i) {
+            const double angle = 2 * std::numbers::pi * i / copies;
+            cairo_mask_surface(canvas.get(), silhouette.get(), std::round(reach * std::cos(angle)),
+                               std::round(reach * std::sin(angle)));
+        }
+    }
+    return spread;
+}
+
 /// The next step up on a ladder of scales: halves below 1, and finer steps above, where pixels are dear.
 double rung(double scale) {
     const double power = std::log2(scale) - 0.12;
@@ -83,7 +107,7 @@ std::uint64_t mixed(std::uint64_t key, std::uint64_t value) {
 RasterCache::RasterCache() {
     // Left to adapt, the allocator soon keeps the pixels of every dropped raster, in a heap for each thread.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_ARENA_MAX, 4);
 }
 
 template <class Fits>
@@ -173,16 +197,8 @@ RasterCache::Shared RasterCache::stretchable(const Subject& subject, const Matri
 RasterCache::Shared RasterCache::halo(const Raster& raster, double radius) {
     const Rect box = raster.box.grown(std::ceil(radius));
     const auto spread = [&raster, radius](cairo_t* canvas) {
-        constexpr int copies = 12;
-        for (const auto& [share, alpha] : {std::pair{1.0, 0.3}, {0.6, 1.0}}) {
-            cairo_set_source_rgba(canvas, 1, 1, 1, alpha);
-            for (int i = 0; i < copies; ++i) {
-                const double angle = 2 * std::numbers::pi * i / copies;
-                cairo_mask_surface(canvas, raster.surface.get(),
-                                   raster.box.x + std::round(radius * share * std::cos(angle)),
-                                   raster.box.y + std::round(radius * share * std::sin(angle)));
-            }
-        }
+        cairo_set_source_rgb(canvas, 1, 1, 1);
+        cairo_mask_surface(canvas, spreadSilhouette(raster, box, radius).get(), box.x, box.y);
     };
     return exact({mixed(0x910f, raster.serial), box, [&] { return spread; }}, {});
 }

@@ -12,9 +12,12 @@ using Attributes = Owned<PangoAttrList, pango_attr_list_unref>;
 constexpr const char* families = "Quicksand,Comfortaa,Noto Sans,Noto Sans Arabic";
 /// Quicksand's. Fonts of other scripts ask for up to twice their size, which would shrink every fitted label.
 constexpr double lineHeight = 1.25;
+/// Every text is laid out at this size and then scaled, since each further size would cost a search for fonts.
+constexpr double layoutSize = 32;
 
-double fromPango(int units) {
-    return pango_units_to_double(units);
+engine::Rect rectOf(const PangoRectangle& rect) {
+    return {pango_units_to_double(rect.x), pango_units_to_double(rect.y), pango_units_to_double(rect.width),
+            pango_units_to_double(rect.height)};
 }
 
 double outlineWidth(const engine::TextStyle& style) {
@@ -28,7 +31,7 @@ Attributes attributesOf(const engine::TextField& field) {
         pango_attr_list_insert(list.get(), pango_attr_language_new(pango_language_from_string(language.c_str())));
     }
     if (field.spans().empty()) {
-        const int height = pango_units_from_double(field.style().size * lineHeight);
+        const int height = pango_units_from_double(layoutSize * lineHeight);
         pango_attr_list_insert(list.get(), pango_attr_line_height_new_absolute(height));
     }
     for (const engine::TextSpan& span : field.spans()) {
@@ -54,12 +57,13 @@ struct Typesetter::Fonts {
     Owned<PangoContext, g_object_unref> context{pango_font_map_create_context(map.get())};
 };
 
-/// A laid-out text, and where its layout's corner lies in the field.
+/// A laid-out text.
 struct Typesetter::Setting {
     Owned<PangoLayout, g_object_unref> layout;
-    engine::Point corner;
-    PangoRectangle ink{};
-    PangoRectangle logical{};
+    /// From the layout's coordinates to the field's.
+    engine::Matrix toField;
+    engine::Rect ink;
+    engine::Rect logical;
 };
 
 Typesetter::Typesetter() {
@@ -79,13 +83,13 @@ void Typesetter::releaseFonts() {
 Typesetter::~Typesetter() = default;
 
 engine::Size Typesetter::measure(const engine::TextField& field) const {
-    const Setting setting = set(field);
-    return {fromPango(setting.logical.width), fromPango(setting.logical.height)};
+    const engine::Rect logical = set(field).logical;
+    return {logical.width, logical.height};
 }
 
 int Typesetter::indexAt(const engine::TextField& field, engine::Point local) const {
     const Setting setting = set(field);
-    const engine::Point point = local - setting.corner;
+    const engine::Point point = setting.toField.inverted().apply(local);
     int index = 0;
     const bool inside = pango_layout_xy_to_index(setting.layout.get(), pango_units_from_double(point.x),
                                                  pango_units_from_double(point.y), &index, nullptr);
@@ -93,10 +97,7 @@ int Typesetter::indexAt(const engine::TextField& field, engine::Point local) con
 }
 
 engine::Rect Typesetter::inkBounds(const engine::TextField& field) const {
-    const auto [layout, corner, ink, logical] = set(field);
-    const engine::Rect box{corner.x + fromPango(ink.x), corner.y + fromPango(ink.y), fromPango(ink.width),
-                           fromPango(ink.height)};
-    return box.grown(outlineWidth(field.style()) / 2 + 1);
+    return set(field).ink.grown(outlineWidth(field.style()) / 2 + 1);
 }
 
 Painter Typesetter::painter(const engine::TextField& field) const {
@@ -106,11 +107,11 @@ Painter Typesetter::painter(const engine::TextField& field) const {
 void Typesetter::paint(cairo_t* canvas, const engine::TextField& field) const {
     const Setting setting = set(field);
     const engine::TextStyle& style = field.style();
-    cairo_translate(canvas, setting.corner.x, setting.corner.y);
+    transform(canvas, setting.toField);
     if (style.outline) {
         pango_cairo_layout_path(canvas, setting.layout.get());
         setColor(canvas, *style.outline);
-        cairo_set_line_width(canvas, outlineWidth(style));
+        cairo_set_line_width(canvas, outlineWidth(style) / setting.toField.a);
         cairo_set_line_join(canvas, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke(canvas);
     }
@@ -127,6 +128,7 @@ void Typesetter::paint(cairo_t* canvas, const engine::TextField& field) const {
 Typesetter::Setting Typesetter::set(const engine::TextField& field) const {
     const engine::TextStyle& style = field.style();
     const engine::Rect& box = field.box();
+    const double scale = std::max(1.0, style.size) / layoutSize;
     Setting setting;
     setting.layout.reset(pango_layout_new(fonts_->context.get()));
     PangoLayout* layout = setting.layout.get();
@@ -134,7 +136,7 @@ Typesetter::Setting Typesetter::set(const engine::TextField& field) const {
     const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
     pango_font_description_set_family_static(font.get(), families);
     pango_font_description_set_weight(font.get(), style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM);
-    pango_font_description_set_absolute_size(font.get(), std::max(1.0, style.size) * PANGO_SCALE);
+    pango_font_description_set_absolute_size(font.get(), layoutSize * PANGO_SCALE);
     pango_layout_set_font_description(layout, font.get());
     const Owned<gchar, g_free> text(g_utf8_make_valid(field.text().data(), static_cast<gssize>(field.text().size())));
     pango_layout_set_text(layout, text.get(), -1);
@@ -143,16 +145,20 @@ Typesetter::Setting Typesetter::set(const engine::TextField& field) const {
                                        : style.align == Align::Right ? PANGO_ALIGN_RIGHT
                                                                      : PANGO_ALIGN_CENTER);
     if (style.wrap) {
-        pango_layout_set_width(layout, pango_units_from_double(box.width));
+        pango_layout_set_width(layout, pango_units_from_double(box.width / scale));
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     }
-    pango_layout_get_extents(layout, &setting.ink, &setting.logical);
+    PangoRectangle ink{};
+    PangoRectangle logical{};
+    pango_layout_get_extents(layout, &ink, &logical);
 
+    const engine::Rect extent = engine::Matrix{.a = scale, .d = scale}.apply(rectOf(logical));
     const double share = style.align == Align::Left ? 0 : style.align == Align::Right ? 1 : 0.5;
-    const double spareWidth = box.width - fromPango(setting.logical.width);
-    const double spareHeight = box.height - fromPango(setting.logical.height);
-    setting.corner = {box.x + (style.wrap ? 0 : spareWidth * share - fromPango(setting.logical.x)),
-                      box.y + (style.middle ? spareHeight / 2 : 0)};
+    const engine::Point corner{box.x + (style.wrap ? 0 : (box.width - extent.width) * share - extent.x),
+                               box.y + (style.middle ? (box.height - extent.height) / 2 : 0)};
+    setting.toField = engine::Matrix::placing(corner, scale, scale, 0);
+    setting.ink = setting.toField.apply(rectOf(ink));
+    setting.logical = setting.toField.apply(rectOf(logical));
     return setting;
 }
 

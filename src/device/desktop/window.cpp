@@ -35,11 +35,11 @@ Window::Video::~Video() {
     SDL_Quit();
 }
 
-Window::Window(bool fullScreen) {
+Window::Window(bool fullScreen) : awaitsFullScreen_(fullScreen) {
     SDL_Rect area{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(stageArea.width),
                   static_cast<int>(stageArea.height)};
     if (fullScreen) SDL_GetDisplayBounds(0, &area);
-    const Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE);
+    const Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (fullScreen ? SDL_WINDOW_BORDERLESS : SDL_WINDOW_RESIZABLE);
     window_.reset(SDL_CreateWindow("Sugar Swirl", area.x, area.y, area.w, area.h, flags));
     if (!window_) fail("cannot open a window");
     SDL_SetWindowMinimumSize(window_.get(), 320, 192);
@@ -66,6 +66,8 @@ void Window::present(const std::vector<engine::Rect>& damage) {
         if (converted_) SDL_BlitSurface(converted_.get(), &rects.back(), SDL_GetWindowSurface(window_.get()), &rect);
     }
     if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size()));
+    // SDL waits a tenth of a second for the window manager here, so the first picture goes before it.
+    if (std::exchange(awaitsFullScreen_, false)) SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void Window::setHandCursor(bool hand) {

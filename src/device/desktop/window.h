@@ -39,6 +39,7 @@ private:
     /// Stands between the renderer and a window whose pixels have another format.
     engine::Owned<SDL_Surface, SDL_FreeSurface> converted_;
     engine::Owned<SDL_Cursor, SDL_FreeCursor> hand_;
+    bool awaitsFullScreen_;
     bool showsHand_ = false;
 };
 
