@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +36,16 @@ public:
 
     /// `done` runs once, on a later frame, unless the scope ends the request first.
     engine::Task send(engine::Scope& scope, const HttpRequest& request, std::function<void(const HttpResponse&)> done);
+    /// For an answer that takes too long to read within a frame. `read` makes something of a good answer's body on
+    /// another thread, so it must touch nothing of the game. `done` gets that, or nothing when the request failed.
+    template <class Result>
+    engine::Task fetch(engine::Scope& scope, const HttpRequest& request, std::function<Result(const std::string&)> read,
+                       std::function<void(std::optional<Result>)> done) {
+        const auto result = std::make_shared<std::optional<Result>>();
+        return start(
+            scope, request, [result, read = std::move(read)](const std::string& body) { *result = read(body); },
+            [result, done = std::move(done)](const HttpResponse&) { done(std::move(*result)); });
+    }
     /// Blocks until nothing is in flight, delivering the answers; false when the time ran out.
     bool waitUntilIdle(int mostMs);
 
@@ -42,7 +53,10 @@ private:
     struct Client;
     struct Transfer;
 
+    engine::Task start(engine::Scope& scope, const HttpRequest& request, std::function<void(const std::string&)> read,
+                       std::function<void(const HttpResponse&)> done);
     void poll();
+    void pollReader();
 
     engine::Scope scope_;
     /// Made by the first request, since starting the library takes time and memory.

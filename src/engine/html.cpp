@@ -66,8 +66,8 @@ private:
     void endLines(int count) {
         std::string& text = result_.text;
         if (text.empty()) return;
-        const auto present = static_cast<int>(text.size() - (text.find_last_not_of('\n') + 1));
-        text.append(static_cast<std::size_t>(std::max(0, count - present)), '\n');
+        const std::string breaks(static_cast<std::size_t>(count), '\n');
+        while (!text.ends_with(breaks)) text += '\n';
     }
 
     RichText result_;

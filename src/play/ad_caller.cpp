@@ -11,6 +11,7 @@ using promo::AdEvent;
 constexpr int idleFrame = 1;
 constexpr int coverFrame = 3;
 constexpr int screenWaitSeconds = 5;
+constexpr int occasionsAnAd = 5;
 
 }  // namespace
 
@@ -39,7 +40,7 @@ void AdCaller::showRewardedVideo(engine::Scope& scope, std::function<void(bool)>
 
 void AdCaller::playInterstitialScreen(engine::Scope& scope, engine::Clip& screen, Cadence cadence) {
     countOccasion();
-    const bool due = cadence == Cadence::Always || admobCounter_ % 5 == 0;
+    const bool due = cadence == Cadence::Always || admobCounter_ % occasionsAnAd == 0;
     if (!due || !adMob_.offersInterstitials()) return;
     screen.gotoAndStop(coverFrame);
     await(scope, AdEvent::ScreenDismissed, [&screen](bool) { screen.gotoAndStop(idleFrame); });

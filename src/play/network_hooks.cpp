@@ -48,9 +48,9 @@ void NetworkHooks::onEvent(promo::NetworkEvent event) {
         case Cached: return;
         case Clicked:
         case MoreAppsClicked: tookSound_ = true; return sound_.activateSound(false);
-        case Closed:
         case MoreAppsClosed:
-        case MoreAppsDismissed: giveSoundBack(); [[fallthrough]];
+        case MoreAppsDismissed: network_.cacheMoreApps(); [[fallthrough]];
+        case Closed: giveSoundBack(); [[fallthrough]];
         case Dismissed:
         case Failed:
         case MoreAppsFailed: ads_.chartBoostInterstitial = false;

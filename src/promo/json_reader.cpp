@@ -1,5 +1,6 @@
 #include "promo/json_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,8 @@ using Json = nlohmann::json;
 
 constexpr int deepestNesting = 16;
 constexpr int mostObjects = 1200;
+/// Names, values and brackets.
+constexpr int mostTokens = 40000;
 constexpr std::size_t mostDigits = 64;
 
 void require(bool holds, std::string_view what) {
@@ -18,9 +21,9 @@ void require(bool holds, std::string_view what) {
 
 /// Turns a hostile text away while it is being parsed.
 Json::parser_callback_t withinReason() {
-    return [objects = 0](int depth, Json::parse_event_t event, Json&) mutable {
+    return [objects = 0, tokens = 0](int depth, Json::parse_event_t event, Json&) mutable {
         if (event == Json::parse_event_t::object_start) ++objects;
-        require(depth <= deepestNesting && objects <= mostObjects, "JSON");
+        require(depth <= deepestNesting && objects <= mostObjects && ++tokens <= mostTokens, "JSON");
         return true;
     };
 }
@@ -68,6 +71,17 @@ std::string JsonReader::text(const char* name, std::size_t mostBytes) const {
     const auto* value = member(name).get_ptr<const std::string*>();
     require(value && value->size() <= mostBytes, name);
     return *value;
+}
+
+std::string JsonReader::line(const char* name, std::size_t mostBytes) const {
+    std::string words = text(name, mostBytes);
+    std::ranges::replace_if(
+        words, [](unsigned char byte) { return byte < ' '; }, ' ');
+    for (const std::string_view separator : {"\u0085", "\u2028", "\u2029"}) {
+        for (std::size_t at = 0; (at = words.find(separator, at)) != std::string::npos;)
+            words.replace(at, separator.size(), " ");
+    }
+    return words;
 }
 
 JsonReader JsonReader::object(const char* name) const {

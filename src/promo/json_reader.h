@@ -30,6 +30,8 @@ public:
     /// A text, or an integer as it was written.
     std::string digits(const char* name) const;
     std::string text(const char* name, std::size_t mostBytes = 2048) const;
+    /// A text that is to be shown. Line breaks and other control characters become blanks.
+    std::string line(const char* name, std::size_t mostBytes) const;
     JsonReader object(const char* name) const;
     std::vector<JsonReader> objects(const char* name, std::size_t most) const;
 

@@ -10,6 +10,25 @@ namespace {
 
 constexpr const char* placeholderGameKey = "00000000000000000000000000000000";
 
+bool builtFor(std::string_view platform) {
+    return std::string_view(build::manufacturer).find(platform) != std::string_view::npos;
+}
+
+AdSettings adSettings() {
+    const AdSettings ios{.units = {.banner = build::iosAdId, .interstitial = build::iosAdId},
+                         .networkAppId = build::iosNetworkAppId,
+                         .networkSignature = build::iosNetworkSignature};
+    const AdSettings android{.units = {.banner = build::androidBannerId,
+                                       .interstitial = build::androidInterstitialId,
+                                       .reward = build::androidRewardId},
+                             .networkAppId = build::androidNetworkAppId,
+                             .networkSignature = build::androidNetworkSignature};
+    AdSettings settings = builtFor("iOS") ? ios : android;
+    const auto& [banner, interstitial, reward] = settings.units;
+    settings.testEnabled = banner.empty() && interstitial.empty() && reward.empty();
+    return settings;
+}
+
 const char* ratingPage() {
     const std::string market(currentMarket(build::manufacturer, build::contentName));
     engine::debugLine("there market " + market);
@@ -20,8 +39,7 @@ const char* ratingPage() {
 
 Promotion::Promotion(engine::Stage& stage, device::Device& device, text::Localization& texts, const Options& options)
     : standInAds_(stage, device),
-      adMob_(stage, device, standInAds_.offering(options.ads),
-             {.banner = build::bannerId, .interstitial = build::interstitialId, .reward = build::rewardId}),
+      adMob_(stage, device, standInAds_.offering(options.ads), adSettings()),
       publisher_(stage, device, deviceId_, orElse(options.publisherUrl, build::publisherUrl),
                  orElse(build::gameKey, placeholderGameKey)),
       network_(stage, device, options.ads),
@@ -29,8 +47,10 @@ Promotion::Promotion(engine::Stage& stage, device::Device& device, text::Localiz
     if (options.ads == AdOffer::All) {
         rating_.emplace(stage, device, texts, build::version, ratingPage());
         rateBox_.emplace(stage, device, texts, *rating_);
+        builtFor("Android") ? engine::debugLine("[rating] android enabled") : rateBox_->enableInlineStoreView();
     }
-    network_.start(build::networkAppId, build::networkSignature);
+    const AdSettings ads = adSettings();
+    network_.start(ads.networkAppId, ads.networkSignature);
 }
 
 }  // namespace promo

@@ -2,19 +2,43 @@
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
+#include <algorithm>
+
 namespace render {
 namespace {
 
 constexpr int largestPictureSide = 2048;
+constexpr int mostJpegScans = 100;
+constexpr std::string_view pngSignature = "\x89PNG\r\n\x1a\n";
 
-const char* pictureType(std::string_view bytes) {
-    if (bytes.starts_with("\x89PNG\r\n\x1a\n")) return "png";
-    return bytes.starts_with("\xff\xd8\xff") ? "jpeg" : nullptr;
+/// Keeps the chunks that make up the pixels. Others may hold packed texts that unpack to gigabytes.
+std::string barePng(std::string_view bytes) {
+    constexpr std::size_t frameBytes = 12;
+    std::string bare(pngSignature);
+    for (bytes.remove_prefix(pngSignature.size()); bytes.size() >= frameBytes;) {
+        std::size_t length = 0;
+        for (const unsigned char byte : bytes.substr(0, 4)) length = length << 8 | byte;
+        const std::string_view chunk = bytes.substr(0, length + frameBytes);
+        for (const char* kind : {"IHDR", "PLTE", "tRNS", "IDAT", "IEND"}) {
+            if (chunk.substr(4, 4) == kind) bare += chunk;
+        }
+        bytes.remove_prefix(chunk.size());
+    }
+    return bare;
 }
 
-/// A size of zero makes the loader give up before it allocates anything.
-void refuseHugePicture(GdkPixbufLoader* loader, int width, int height, gpointer) {
-    if (width > largestPictureSide || height > largestPictureSide) gdk_pixbuf_loader_set_size(loader, 0, 0);
+/// Each scan is a pass over the whole picture, and a small file can ask for thousands.
+bool isSaneJpeg(std::string_view bytes) {
+    constexpr std::string_view scanMarker = "\xff\xda";
+    int scans = 0;
+    for (auto at = bytes.find(scanMarker); at != std::string_view::npos; at = bytes.find(scanMarker, at + 1)) ++scans;
+    return bytes.starts_with("\xff\xd8\xff") && scans <= mostJpegScans;
+}
+
+void chooseSize(GdkPixbufLoader* loader, int width, int height, const int* longestSide) {
+    // A size of zero makes the loader give up before it allocates anything.
+    const int most = std::max(width, height) > largestPictureSide ? 0 : *longestSide;
+    gdk_pixbuf_loader_set_size(loader, std::min(width, most), std::min(height, most));
 }
 
 engine::Image imageOf(const GdkPixbuf* pixbuf) {
@@ -39,14 +63,16 @@ const engine::Artwork* Studio::artwork(std::string_view name) {
     return &artworks_.try_emplace(std::string(name), sheets_, std::string(name)).first->second;
 }
 
-std::shared_ptr<const engine::Image> Studio::decodePicture(std::string_view bytes) {
-    const char* type = pictureType(bytes);
-    const engine::Owned<GdkPixbufLoader, g_object_unref> loader(type ? gdk_pixbuf_loader_new_with_type(type, nullptr)
-                                                                     : nullptr);
+std::shared_ptr<const engine::Image> Studio::decodePicture(std::string_view bytes, int longestSide) {
+    const bool png = bytes.starts_with(pngSignature);
+    if (!png && !isSaneJpeg(bytes)) return nullptr;
+    const std::string data = png ? barePng(bytes) : std::string(bytes);
+    const engine::Owned<GdkPixbufLoader, g_object_unref> loader(
+        gdk_pixbuf_loader_new_with_type(png ? "png" : "jpeg", nullptr));
     if (!loader) return nullptr;
-    g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(refuseHugePicture), nullptr);
+    g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(chooseSize), &longestSide);
     const bool written =
-        gdk_pixbuf_loader_write(loader.get(), reinterpret_cast<const guchar*>(bytes.data()), bytes.size(), nullptr);
+        gdk_pixbuf_loader_write(loader.get(), reinterpret_cast<const guchar*>(data.data()), data.size(), nullptr);
     const bool closed = gdk_pixbuf_loader_close(loader.get(), nullptr);
     const GdkPixbuf* pixbuf = written && closed ? gdk_pixbuf_loader_get_pixbuf(loader.get()) : nullptr;
     return pixbuf ? std::make_shared<const engine::Image>(imageOf(pixbuf)) : nullptr;

@@ -21,7 +21,7 @@ public:
         return typesetter_.indexAt(field, local);
     }
     void releaseFonts() override { typesetter_.releaseFonts(); }
-    std::shared_ptr<const engine::Image> decodePicture(std::string_view bytes) override;
+    std::shared_ptr<const engine::Image> decodePicture(std::string_view bytes, int longestSide) override;
     std::string encodePng(const engine::Image& image) override;
 
     Sheets& sheets() { return sheets_; }

@@ -84,6 +84,16 @@ TEST(RewardedVideo, OneThatFailsAfterAnEarlierRewardUnlocksNothing) {
     EXPECT_TRUE(player.sees("ad"));
 }
 
+TEST(RewardedVideo, WithAdsOffALockedRecipeStaysLockedAndTheMusicPlaysOn) {
+    Player player({.settings = {.ads = shell::AdOffer::Off}});
+    player.toMode("cooking_btn");
+    player.take(device::Output::Kind::Music);
+    player.tap("recipe2");
+    player.wait(6000);
+    EXPECT_EQ(player.page(), "cookselect");
+    EXPECT_THAT(player.take(device::Output::Kind::Music), testing::IsEmpty());
+}
+
 TEST(Interstitial, OnlyTheFirstPlayOfARunShowsOneAfterTheOverlay) {
     Player player(allAds);
     player.toTitle();

@@ -49,7 +49,7 @@ protected:
     device::HeadlessDevice device{stage, device::Folders::below(support::installFolder(), data.path())};
     ScriptedAd interstitial;
     StandInBanner banner{stage};
-    AdMobAsV3 ads{stage, device, {.interstitial = &interstitial, .banner = &banner}, {}};
+    AdMobAsV3 ads{stage, device, {.interstitial = &interstitial, .banner = &banner}, {.units = {.banner = "b"}}};
     std::vector<AdEvent> events;
     engine::Scope scope{stage};
 };
@@ -110,6 +110,18 @@ TEST_F(AdsWrapper, AFailingServiceEndsEveryRequestAtOnce) {
     ads.loadInterstitialAd(5);
     ads.showRewardAd();
     EXPECT_THAT(after(9000), ElementsAre(FailedLoad, FailedLoad));
+}
+
+TEST_F(AdsWrapper, AVideoNeedsItsUnitIdOrTheTestUnits) {
+    ScriptedAd video;
+    video.ready = true;
+    for (const bool testEnabled : {false, true}) {
+        AdMobAsV3 other(stage, device, {.rewardedVideo = &video, .testUnits = {.reward = "r"}},
+                        {.testEnabled = testEnabled});
+        scope.listen(other.happened, [this](AdEvent event) { events.push_back(event); });
+        other.showRewardAd();
+        EXPECT_EQ(after(0).back(), testEnabled ? RewardedClosed : FailedLoad);
+    }
 }
 
 TEST_F(AdsWrapper, ABannerBringsItsStripesAndGoesBeforeAnInterstitial) {

@@ -33,9 +33,8 @@ TEST_F(Privacy, TheBarLeadsToThePolicyAndNeverReturnsAfterOk) {
     player->tap("btnClose");
     player->tap("btnOk");
     EXPECT_FALSE(player->sees("privacyBar"));
-    EXPECT_EQ(device::readFile(player->dataFolder() + "/storage/privacyPolicyTarnsilva/agree.ptx"), std::string("\0\1"
-                                                                                                                "1",
-                                                                                                                3));
+    EXPECT_EQ(device::readFile(player->dataFolder() + "/storage/privacyPolicyTarnsilva/agree.ptx"),
+              (std::string{0, 1, '1'}));
     toTitle();
     EXPECT_FALSE(player->sees("privacyBar"));
     EXPECT_THAT(take(consentRoute), SizeIs(2));
@@ -79,6 +78,24 @@ TEST_F(Privacy, ThePolicyScrollsBetweenItsEndsAndIsKeptForLater) {
     EXPECT_THAT(readPolicy(), StartsWith("xxx"));
     server.set(pageRoute, {.status = 500});
     EXPECT_THAT(readPolicy(), StartsWith("A sample policy"));
+}
+
+TEST_F(Privacy, ALongPolicyIsLaidOutOnlyWhereItIsRead) {
+    std::string page;
+    for (int line = 1; line <= 2000; ++line) page += "<p>Line " + std::to_string(line) + "</p>";
+    server.set(pageRoute, {page});
+    readPolicy();
+    player->wait(5000);
+    const auto& blocks = player->node("privacyPolicy.txt").children();
+    EXPECT_THAT(blocks, testing::IsEmpty());
+    for (int drag = 0; drag < 4; ++drag) player->drag({600, 700}, {600, 100});
+    const double reached = player->node("privacyPolicy.txt").y();
+    player->tap("btnClose");
+    player->tap("privacy_link");
+    EXPECT_EQ(player->node("privacyPolicy.txt").y(), reached);
+    const auto& inView = player->node("privacyPolicy.txt").children();
+    ASSERT_THAT(inView, SizeIs(testing::AllOf(testing::Ge(1), testing::Le(2))));
+    EXPECT_TRUE(inView.front()->bounds().overlaps(engine::stageArea));
 }
 
 TEST_F(Privacy, AMissingPolicyIsRetriedFiveTimesAndOnlyUntilTheTitleIsLeft) {

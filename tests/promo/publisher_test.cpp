@@ -4,6 +4,7 @@
 #include "party/decorator.h"
 #include "promo/online.h"
 #include "promo/text_file.h"
+#include "recipes/cook.h"
 #include "table/chef.h"
 
 namespace promo {
@@ -191,6 +192,7 @@ TEST_F(Publisher, RubbishLeavesTheCacheAsItWas) {
         {.body = sampleAnswer(3).dump(), .fault = Fault::Reset},
         {.status = 302, .location = "file:///etc/passwd"},
         spoilt("/padding", std::string(2 << 20, 'x')),
+        spoilt("/padding", std::vector<int>(50000)),
         spoilt("/success", false),
         spoilt("/moreapps/games", "many"),
         spoilt("/moreapps/games/2/id_game", "../../x"),
@@ -206,6 +208,26 @@ TEST_F(Publisher, RubbishLeavesTheCacheAsItWas) {
     server.set(authRoute, spoilt("/moreapps/total", 1 << 30));
     start();
     EXPECT_EQ(cachedList(), "101_1,102_2,103_3");
+}
+
+TEST_F(Publisher, OversizedIconsAndTitlesAreKeptSmall) {
+    Json answer = sampleAnswer(2);
+    answer["moreapps"]["games"][0]["title"] = "One\nline\u2028only, for the Great Grand Adventure";
+    server.set(authRoute, {answer.dump()});
+    const auto png = [](int width) {
+        return support::studio().encodePng({width, 2, std::vector<std::uint32_t>(width * 2UL)});
+    };
+    server.set("/images/uploads/icon1.png", {png(2000) + std::string(100000, 'x')});
+    server.set("/images/uploads/icon2.png", {png(5000)});
+    start();
+    run(50);
+    openPanel();
+    const engine::TextField& title = player->node("row1").field("txtTitle");
+    EXPECT_THAT(title.text(), testing::StartsWith("One line only"));
+    EXPECT_LE(title.textSize().width, title.box().width);
+    EXPECT_EQ(device::readFile(cache() + "/101/1/ico.ibm"), png(192));
+    EXPECT_TRUE(player->sees("row2.loadingCircle"));
+    EXPECT_FALSE(device::exists(cache() + "/102/2"));
 }
 
 TEST_F(Publisher, AnUnsafeLinkIsNeitherOpenedNorTakesTheSound) {
@@ -303,6 +325,25 @@ TEST_F(Publisher, TheCookRecipesEndScreenSlidesTheBannerIn) {
     chef.waitForStep(13);
     chef.playStep();
     expectBannerBeside(chef, "more_btn", "table_banner");
+}
+
+TEST_F(Publisher, ARecipeEndsWithTheBannerBesideItsCakes) {
+    // The train, and the widest of the tables.
+    for (const recipes::Course& course : {recipes::cone4Course, recipes::cone2Course}) {
+        SCOPED_TRACE(course);
+        support::Setup online = setup();
+        bool seen = false;
+        online.spectator = [&](const support::Player& cook) {
+            cook.device().http().waitUntilIdle(5000);
+            const engine::Node* slot = cook.find("kivlantorMc");
+            if (seen || !slot || slot->x() != 34) return;
+            seen = cook.canTouch("bannerMc.icoCont.icon");
+            for (const char* beside : {"cup1", "cup2", "cup3", "again_btn"})
+                EXPECT_FALSE(cook.node(beside).overlaps(*slot)) << beside;
+        };
+        recipes::Cook(course, course.steps, online).playStep();
+        EXPECT_TRUE(seen);
+    }
 }
 
 TEST_F(Publisher, FreePlaysDoneSlidesTheBannerInAndLeavingClosesAnOpenPanel) {

@@ -64,14 +64,17 @@ TEST(ListScroll, AFlingStartsAtTheLargestRecentSpeedAndStopsAtTheEnd) {
 }
 
 TEST(PolicyPage, CleaningKeepsTheBodyAndBlocksLoseNoText) {
-    EXPECT_EQ(cleanPolicyPage("<p>x</p><body>\t  a<br /><br />b</body>y"), "<body>ab</body>");
-    EXPECT_EQ(cleanPolicyPage("a</body>b"), "a</body>");
-    EXPECT_EQ(cleanPolicyPage("a<body>b"), "<body>b");
+    const auto cleaned = [](const std::string& html) { return PolicyPage::ofAnswer(html).html; };
+    const std::string words(3000, 'w');
+    EXPECT_EQ(cleaned(words.substr(1)), "");
+    EXPECT_EQ(cleaned(words + "<p>x</p><body>\t  a<br /><br />b</body>y"), "<body>ab</body>");
+    EXPECT_EQ(cleaned("a</body>" + words), "a</body>");
+    EXPECT_EQ(cleaned(words + "<body>b"), "<body>b");
 
     std::string unbroken = "x";
     for (int i = 0; i < 3000; ++i) unbroken += "語";
     std::string joined;
-    for (const engine::RichText& block : policyBlocks("<a href='x'>" + unbroken + "</a>")) {
+    for (const engine::RichText& block : PolicyPage::of("<a href='x'>" + unbroken + "</a>").blocks) {
         EXPECT_TRUE(block.text.ends_with("語"));
         EXPECT_EQ(block.spans.back().end, block.text.size());
         joined += block.text;

@@ -129,12 +129,13 @@ TEST_F(Rendering, AHugeDrawingShowsAtOnceAndSharpensAfterwards) {
 
 TEST_F(Rendering, PicturesComeFromPngBytesOnly) {
     const std::string png = studio.encodePng({2, 1, {0xffff0000, 0xff0000ff}});
-    picture.make<Picture>(studio.decodePicture(png), Rect{0, 400, 200, 100});
+    picture.make<Picture>(studio.decodePicture(png, 64), Rect{0, 400, 200, 100});
     EXPECT_EQ(at(10, 450), red);
     EXPECT_EQ(at(190, 450), blue);
-    EXPECT_EQ(studio.decodePicture("GIF89a"), nullptr);
-    EXPECT_EQ(studio.decodePicture(png.substr(0, 20)), nullptr);
-    EXPECT_EQ(studio.decodePicture(studio.encodePng({5000, 1, std::vector<std::uint32_t>(5000)})), nullptr);
+    EXPECT_EQ(studio.decodePicture("GIF89a", 64), nullptr);
+    EXPECT_EQ(studio.decodePicture(png.substr(0, 20), 64), nullptr);
+    EXPECT_EQ(studio.decodePicture(studio.encodePng({5000, 1, std::vector<std::uint32_t>(5000)}), 64), nullptr);
+    EXPECT_EQ(studio.decodePicture(studio.encodePng({2000, 1, std::vector<std::uint32_t>(2000)}), 64)->width, 64);
 }
 
 TEST_F(Rendering, TextIsShapedAndHtmlKeepsItsLinks) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/signal.h"
+#include "promo/ads/ad_settings.h"
 
 namespace promo {
 
@@ -43,14 +44,9 @@ struct AdsExtension {
     FullScreenAd* interstitial = nullptr;
     FullScreenAd* rewardedVideo = nullptr;
     BannerView* banner = nullptr;
+    AdUnits testUnits;
 
     bool supported() const { return interstitial || rewardedVideo || banner; }
-};
-
-struct AdUnits {
-    std::string banner;
-    std::string interstitial;
-    std::string reward;
 };
 
 }  // namespace promo

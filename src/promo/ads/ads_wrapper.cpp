@@ -26,12 +26,18 @@ void log(const std::string& line) {
 
 }  // namespace
 
-AdMobAsV3::AdMobAsV3(engine::Stage& stage, device::Device& device, AdsExtension extension, AdUnits units)
-    : extension_(extension), units_(std::move(units)), curtain_(stage), scope_(stage) {
+AdMobAsV3::AdMobAsV3(engine::Stage& stage, device::Device& device, AdsExtension extension, const AdSettings& settings)
+    : extension_(std::move(extension)),
+      units_(settings.testEnabled ? extension_.testUnits : settings.units),
+      supported_(extension_.supported()),
+      curtain_(stage),
+      scope_(stage) {
     if (!isSupported()) {
         log("AdMob is not supported on this platform.");
         return;
     }
+    if (units_.reward.empty()) extension_.rewardedVideo = nullptr;
+    if (units_.banner.empty()) extension_.banner = nullptr;
     if (extension_.interstitial) {
         scope_.listen(extension_.interstitial->called, [this](AdCallback callback) { onInterstitial(callback); });
         preloadInterstitial();

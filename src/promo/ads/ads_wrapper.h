@@ -24,9 +24,9 @@ enum class AdEvent {
 class AdMobAsV3 {
 public:
     /// Preloads an interstitial and a video, and the next one whenever one has closed.
-    AdMobAsV3(engine::Stage& stage, device::Device& device, AdsExtension extension, AdUnits units);
+    AdMobAsV3(engine::Stage& stage, device::Device& device, AdsExtension extension, const AdSettings& settings);
 
-    bool isSupported() const { return extension_.supported(); }
+    bool isSupported() const { return supported_; }
     bool offersInterstitials() const { return extension_.interstitial != nullptr; }
 
     /// Shows the loaded interstitial, at once or after the loading overlay, however many were shown before.
@@ -71,6 +71,7 @@ private:
 
     AdsExtension extension_;
     AdUnits units_;
+    bool supported_;
     AdCurtain curtain_;
     int interstitialsShown_ = 0;
     double lastActivateMs_ = 0;

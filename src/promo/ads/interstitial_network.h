@@ -27,6 +27,7 @@ public:
     /// `Initialized` follows, unless the network does not serve this device.
     virtual void start(const std::string& appId, const std::string& signature) = 0;
     virtual void cacheInterstitial() = 0;
+    virtual void cacheMoreApps() = 0;
     /// Caches the next interstitial whenever one has closed.
     virtual void setAutoCache(bool on) = 0;
     virtual bool hasInterstitial() const = 0;

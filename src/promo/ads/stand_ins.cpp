@@ -83,8 +83,9 @@ StandInAds::StandInAds(engine::Stage& stage, device::Device& device)
 
 AdsExtension StandInAds::offering(AdOffer offer) {
     if (offer == AdOffer::Off) return {};
-    if (offer == AdOffer::Rewarded) return {.rewardedVideo = &video_};
-    return {.interstitial = &interstitial_, .rewardedVideo = &video_, .banner = &banner_};
+    const AdUnits testUnits{.banner = "test/banner", .interstitial = "test/interstitial", .reward = "test/reward"};
+    if (offer == AdOffer::Rewarded) return {.rewardedVideo = &video_, .testUnits = testUnits};
+    return {.interstitial = &interstitial_, .rewardedVideo = &video_, .banner = &banner_, .testUnits = testUnits};
 }
 
 StandInNetwork::StandInNetwork(engine::Stage& stage, device::Device& device, AdOffer offer)

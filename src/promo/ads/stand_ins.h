@@ -69,6 +69,8 @@ public:
 
     void start(const std::string& appId, const std::string& signature) override;
     void cacheInterstitial() override { ad_.load({}); }
+    /// It has no such page.
+    void cacheMoreApps() override {}
     void setAutoCache(bool on) override { autoCache_ = on; }
     bool hasInterstitial() const override { return ad_.loaded(); }
     void showInterstitial() override;

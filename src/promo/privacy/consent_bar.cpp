@@ -22,12 +22,6 @@ constexpr int messageLines = 3;
 constexpr int messageSize = 48;
 constexpr int okaySize = 28;
 
-std::string oneLine(std::string words) {
-    std::ranges::replace_if(
-        words, [](unsigned char byte) { return byte < ' '; }, ' ');
-    return words;
-}
-
 /// Adds up words, which the ruler remembers: laying out every line that the fitting tries would cost frames.
 engine::Size measureByWords(text::Ruler& ruler, std::string_view words) {
     const engine::Size blank = ruler.measure(" ");
@@ -59,7 +53,7 @@ void PrivacyBottomBar::show(const ConsentTexts& texts) {
     view_ = whileShown_.stage().root().addClip("promo/privacy#consent_bar");
     view_->setName("privacyBar");
     view_->moveTo({engine::stageArea.centre().x, engine::stageArea.height - barHeight});
-    writeMessage(oneLine(orElse(texts.message, ownMessage)), oneLine(orElse(texts.learnMore, "Learn More")));
+    writeMessage(orElse(texts.message, ownMessage), orElse(texts.learnMore, "Learn More"));
     text::Ruler ruler(whileShown_.stage());
     fit(view_->field("btnOk.txt.txt"), ruler, orElse(texts.okay, "Okay"), 1, okaySize);
 

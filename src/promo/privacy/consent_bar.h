@@ -7,7 +7,7 @@
 
 namespace promo {
 
-/// An empty text stands for the bar's own.
+/// Each is one line. An empty text stands for the bar's own.
 struct ConsentTexts {
     std::string message;
     std::string learnMore;

@@ -10,6 +10,8 @@ constexpr int cleaningPasses = 500;
 constexpr engine::Color linkColor{0xff9715};
 constexpr std::size_t mostBlockBytes = 2400;
 constexpr int mostBlockLines = 36;
+/// Emphasis beyond this is dropped, since every change of font costs time.
+constexpr std::size_t mostBlockSpans = 60;
 
 bool startsCharacter(char byte) {
     return (byte & 0xc0) != 0x80;
@@ -45,22 +47,17 @@ engine::RichText slice(const engine::RichText& page, std::size_t begin, std::siz
     engine::RichText block{.text = page.text.substr(begin, end - begin)};
     // Every block is rich text, so that all have the same line spacing.
     block.spans.push_back({.end = block.text.size()});
-    for (engine::TextSpan span : page.spans) {
-        if (span.end <= begin || span.begin >= end) continue;
+    for (const engine::TextSpan& whole : page.spans) {
+        if (whole.end <= begin || whole.begin >= end || block.spans.size() > mostBlockSpans) continue;
+        engine::TextSpan span = whole;
         span.begin = std::max(span.begin, begin) - begin;
         span.end = std::min(span.end, end) - begin;
-        block.spans.push_back(span.link.empty() ? span : linkSpan(span.begin, span.end, span.link));
+        block.spans.push_back(span.link.empty() ? span : linkSpan(span.begin, span.end, {}));
     }
     return block;
 }
 
-}  // namespace
-
-bool isPolicyPage(std::string_view html) {
-    return std::ranges::count_if(html, startsCharacter) >= shortestPage;
-}
-
-std::string cleanPolicyPage(std::string html) {
+std::string cleaned(std::string html) {
     constexpr Replacement replacements[] = {{"  ", ""}, {"\t", ""}, {"<br /><br />", "<br />"}, {"<br />", ""}};
     bool changed = true;
     for (int pass = 0; changed && pass < cleaningPasses; ++pass) {
@@ -73,11 +70,13 @@ std::string cleanPolicyPage(std::string html) {
     return html;
 }
 
+}  // namespace
+
 engine::TextSpan linkSpan(std::size_t begin, std::size_t end, std::string target) {
     return {.begin = begin, .end = end, .bold = true, .color = linkColor, .link = std::move(target)};
 }
 
-std::vector<engine::RichText> policyBlocks(std::string_view html) {
+PolicyPage PolicyPage::of(std::string html) {
     const engine::RichText page = engine::parseHtml(html);
     std::vector<engine::RichText> blocks;
     for (std::size_t begin = 0; begin < page.text.size();) {
@@ -85,7 +84,11 @@ std::vector<engine::RichText> policyBlocks(std::string_view html) {
         blocks.push_back(slice(page, begin, end));
         begin = end;
     }
-    return blocks;
+    return {.html = std::move(html), .blocks = std::move(blocks)};
+}
+
+PolicyPage PolicyPage::ofAnswer(const std::string& answer) {
+    return std::ranges::count_if(answer, startsCharacter) < shortestPage ? PolicyPage{} : of(cleaned(answer));
 }
 
 }  // namespace promo

@@ -4,38 +4,27 @@
 #include <utility>
 
 #include "engine/stage.h"
-#include "promo/privacy/policy_page.h"
 
 namespace promo {
 namespace {
 
 constexpr const char* connectMessage = "Please connect to Internet to read our Privacy Rules";
 constexpr double connectMessageSize = 35;
+constexpr engine::Rect connectMessageBox{-476, 130, 952, 100};
 constexpr double startY = -340;
 constexpr double endY = 400;
 constexpr double spaceBelow = 140;
 constexpr double thumbTop = -260;
 constexpr double thumbTravel = 555;
-
-/// The first block goes into `field`, and the others into fields that hang below it. Gives the whole height.
-double stackBlocks(engine::TextField& field, std::vector<engine::RichText> blocks) {
-    const engine::Rect box = field.box();
-    double height = 0;
-    for (engine::RichText& block : blocks) {
-        auto& part = &block == &blocks.front() ? field : field.make<engine::TextField>(box, field.style());
-        part.setRichText(std::move(block));
-        const double partHeight = part.textSize().height;
-        part.setBox({box.x, box.y + height, box.width, partHeight});
-        height += partHeight;
-    }
-    return height;
-}
+/// Of the sheet.
+constexpr double viewHeight = 700;
 
 }  // namespace
 
-void PolicyPanel::setPage(std::string html) {
-    if (html == html_) return;
-    html_ = std::move(html);
+void PolicyPanel::setPage(PolicyPage page) {
+    if (page.html == page_.html) return;
+    page_ = std::move(page);
+    edges_ = {0};
     scrolled_ = 0;
     if (!view_) return;
     hide();
@@ -48,37 +37,63 @@ void PolicyPanel::show() {
     view_ = stage.addClip("promo/privacy#panel");
     view_->setName("privacyPolicy");
     view_->moveTo(engine::stageArea.centre());
-    layOut();
+    view_->child("offline").setVisible(!hasPage());
+    for (const char* name : {"track", "btnScroll"}) view_->child(name).setVisible(hasPage());
+    if (hasPage()) {
+        view_->field("txt").setRichText(page_.blocks.front());
+        measureNextBlock();
+        scrollBy(0);
+    } else {
+        askToConnect();
+    }
     whileOpen_.on(*view_, engine::Pointer::Press, [this](engine::PointerEvent& event) {
         event.stopPropagation();
         if (hasPage()) lastFingerY_ = event.position.y;
     });
     whileOpen_.onPress(view_->child("btnClose"), [this] { hide(); });
     whileOpen_.onRelease(stage, [this] { lastFingerY_.reset(); });
-    whileOpen_.eachFrame([this] { followFinger(); });
+    whileOpen_.eachFrame([this] {
+        measureNextBlock();
+        followFinger();
+    });
 }
 
 void PolicyPanel::hide() {
     whileOpen_.clear();
     lastFingerY_.reset();
+    placed_.clear();
     if (view_) std::exchange(view_, {})->remove();
 }
 
-void PolicyPanel::layOut() {
+void PolicyPanel::askToConnect() {
     engine::TextField& field = view_->field("txt");
-    view_->child("offline").setVisible(!hasPage());
-    for (const char* name : {"track", "btnScroll"}) view_->child(name).setVisible(hasPage());
-    if (hasPage()) {
-        const double height = stackBlocks(field, policyBlocks(html_)) + spaceBelow;
-        travel_ = std::max(0.0, startY - (endY - height));
-        return scrollBy(0);
-    }
     engine::TextStyle style = field.style();
     style.size = connectMessageSize;
     style.align = engine::Align::Centre;
     field.setStyle(style);
     field.setText(connectMessage);
+    field.setBox(connectMessageBox);
     field.setY(0);
+}
+
+void PolicyPanel::measureNextBlock() {
+    const std::size_t next = edges_.size() - 1;
+    if (next == page_.blocks.size()) return;
+    const engine::TextField& first = view_->field("txt");
+    engine::TextField probe(whileOpen_.stage(), first.box(), first.style());
+    probe.setRichText(page_.blocks[next]);
+    edges_.push_back(edges_.back() + probe.textSize().height);
+    scrollBy(0);
+}
+
+void PolicyPanel::placeBlocksInView() {
+    // The first block is in `txt` itself, and the others hang below it.
+    engine::TextField& first = view_->field("txt");
+    for (std::size_t i = 1; i + 1 < edges_.size() && edges_[i] < scrolled_ + viewHeight; ++i) {
+        if (edges_[i + 1] <= scrolled_ || !placed_.insert(i).second) continue;
+        const engine::Rect box{first.box().x, first.box().y + edges_[i], first.box().width, edges_[i + 1] - edges_[i]};
+        first.make<engine::TextField>(box, first.style()).setRichText(page_.blocks[i]);
+    }
 }
 
 void PolicyPanel::followFinger() {
@@ -88,9 +103,11 @@ void PolicyPanel::followFinger() {
 }
 
 void PolicyPanel::scrollBy(double distance) {
-    scrolled_ = std::clamp(scrolled_ + distance, 0.0, travel_);
+    const double travel = std::max(0.0, startY - (endY - edges_.back() - spaceBelow));
+    scrolled_ = std::clamp(scrolled_ + distance, 0.0, travel);
     view_->child("txt").setY(startY - scrolled_);
-    view_->child("btnScroll").setY(thumbTop + (travel_ > 0 ? thumbTravel * scrolled_ / travel_ : 0));
+    view_->child("btnScroll").setY(thumbTop + (travel > 0 ? thumbTravel * scrolled_ / travel : 0));
+    placeBlocksInView();
 }
 
 }  // namespace promo

@@ -18,9 +18,9 @@ constexpr const char* consentRoute = "/cookie.privacy.php";
 constexpr const char* storeFolder = "/privacyPolicyTarnsilva";
 constexpr int retryFrames = 240;
 constexpr int mostRetries = 5;
-constexpr std::size_t largestPage = 256 << 10;
+constexpr std::size_t largestPage = 128 << 10;
 constexpr std::size_t longestMessage = 1200;
-constexpr std::size_t longestLabel = 200;
+constexpr std::size_t longestLabel = 100;
 
 }  // namespace
 
@@ -34,28 +34,25 @@ PrivacyPolicy::PrivacyPolicy(engine::Stage& stage, device::Device& device, const
       scope_(stage) {
     scope_.listen(bar_.learnMoreAsked, [this] { learnMore(); });
     scope_.listen(bar_.agreed, [this] {
-        writeTextFile(agreementPath_, "1");
+        saveAgree();
         hideBar();
     });
     retrying_ = scope_.eachFrame([this] { countDownRetry(); });
     // Only whole pages are kept, though cleaning may have made one short.
-    panel_.setPage(readTextFile(pagePath_).value_or(""));
+    if (auto cached = readTextFile(pagePath_)) panel_.setPage(PolicyPage::of(std::move(*cached)));
     fetchPage();
 }
 
-void PrivacyPolicy::fetch(const char* route, std::size_t mostBytes, std::function<void(const HttpResponse&)> done) {
-    if (!site_.empty()) http_.send(scope_, {.url = site_ + route, .mostBytes = mostBytes}, std::move(done));
-}
-
 void PrivacyPolicy::fetchPage() {
-    fetch(pageRoute, largestPage, [this](const HttpResponse& response) {
-        if (!response.ok) return;
+    if (site_.empty()) return;
+    const auto arrived = [this](std::optional<PolicyPage> page) {
+        if (!page) return;
         retrying_.cancel();
-        if (!isPolicyPage(response.body)) return panel_.setPage("");
-        const std::string page = cleanPolicyPage(response.body);
-        writeTextFile(pagePath_, page);
-        panel_.setPage(page);
-    });
+        if (!page->blocks.empty()) writeTextFile(pagePath_, page->html);
+        panel_.setPage(std::move(*page));
+    };
+    http_.fetch<PolicyPage>(scope_, {.url = site_ + pageRoute, .mostBytes = largestPage}, PolicyPage::ofAnswer,
+                            arrived);
 }
 
 void PrivacyPolicy::countDownRetry() {
@@ -67,7 +64,8 @@ void PrivacyPolicy::countDownRetry() {
 void PrivacyPolicy::EUzone(engine::Scope& page) {
     barWanted_ = true;
     page.onEnd([retrying = retrying_]() mutable { retrying.cancel(); });
-    fetch(consentRoute, largestAnswer, [this](const HttpResponse& response) {
+    if (site_.empty()) return;
+    http_.send(scope_, {.url = site_ + consentRoute, .mostBytes = largestAnswer}, [this](const HttpResponse& response) {
         if (!response.ok) return engine::debugLine("[errorPrivacyEUzone]:" + site_ + consentRoute);
         if (hasAgreed()) return engine::debugLine("[PrivacyEUzone]: Users agreed");
         onConsentAnswer(response.body);
@@ -82,9 +80,9 @@ void PrivacyPolicy::hideBar() {
 void PrivacyPolicy::onConsentAnswer(const std::string& json) try {
     const JsonReader answer(json);
     if (!answer.flag("ans") || !barWanted_) return;
-    const ConsentTexts texts{.message = answer.text("text_msg", longestMessage),
-                             .learnMore = answer.text("learn_more_msg", longestLabel),
-                             .okay = answer.text("okay_button_msg", longestLabel)};
+    const ConsentTexts texts{.message = answer.line("text_msg", longestMessage),
+                             .learnMore = answer.line("learn_more_msg", longestLabel),
+                             .okay = answer.line("okay_button_msg", longestLabel)};
     learnMoreLink_ = answer.text("learn_more_link");
     bar_.show(texts);
 } catch (const BadAnswer& fault) {
@@ -97,6 +95,10 @@ void PrivacyPolicy::learnMore() {
     http_.send(scope_, {.url = learnMoreLink_}, [link = learnMoreLink_](const HttpResponse& response) {
         engine::debugLine(response.ok ? "[LEAR_MORE_CLICK]:" + link : "[errorLEAR_MORE_CLICK]:");
     });
+}
+
+void PrivacyPolicy::saveAgree() {
+    writeTextFile(agreementPath_, "1");
 }
 
 bool PrivacyPolicy::hasAgreed() const {

@@ -19,11 +19,11 @@ public:
     void hideBar();
 
 private:
-    void fetch(const char* route, std::size_t mostBytes, std::function<void(const device::HttpResponse&)> done);
     void fetchPage();
     void countDownRetry();
     void onConsentAnswer(const std::string& json);
     void learnMore();
+    void saveAgree();
     bool hasAgreed() const;
 
     device::Http& http_;

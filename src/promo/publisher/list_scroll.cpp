@@ -58,12 +58,20 @@ void ListScroll::advanceFrame(int fingerY, int games) {
     move(static_cast<int>(speed_), games);
 }
 
+int ListScroll::lowestY(int games) {
+    return std::min(topY, endOf(games) + borderOffset);
+}
+
 void ListScroll::move(int distance, int games) {
-    y_ = std::clamp(y_ - distance, std::min(topY, endOf(games) + borderOffset), topY);
+    y_ = std::clamp(y_ - distance, lowestY(games), topY);
     // The pool moves on two rows at a time, once it lags or leads by more than that.
     const auto shift = [this] { return y_ + (top_ - 1) * pitch; };
     while (shift() < -2 * pitch && top_ + poolSize < games) top_ += 2;
     while (shift() > 2 * pitch && top_ > 0) top_ -= 2;
+}
+
+double ListScroll::share(int games) const {
+    return static_cast<double>(topY - y_) / std::max(1, topY - lowestY(games));
 }
 
 bool ListScroll::showsUpArrow(int games) const {

@@ -22,12 +22,15 @@ public:
     int top() const { return top_; }
     /// Whether the touch has moved the list, and so is no tap.
     bool scrolling() const { return scrolling_; }
+    /// From 0 at the top of the list to 1 at its end.
+    double share(int games) const;
     bool showsUpArrow(int games) const;
     bool showsDownArrow(int games) const;
 
 private:
     static constexpr int topY = 3 * rowPitch;
 
+    static int lowestY(int games);
     void move(int distance, int games);
 
     int y_ = topY;

@@ -11,6 +11,8 @@ constexpr int staggerFrames = 15;
 constexpr int retryFrames = 30;
 /// Few enough that a long list holds up no frame.
 constexpr int iconsReadEachFrame = 2;
+/// In pixels. Every icon stays in memory, however large the server made it.
+constexpr int iconSide = 192;
 
 }  // namespace
 
@@ -65,7 +67,7 @@ void MoreGamesApp::readSomeIcons() {
         const GameKey key = iconsOnDisk_.front();
         iconsOnDisk_.pop_front();
         auto& icon = games_.at(key).icon;
-        icon = scope_.stage().graphics().decodePicture(device::readFile(cache_.iconPath(key)).value_or(""));
+        icon = scope_.stage().graphics().decodePicture(device::readFile(cache_.iconPath(key)).value_or(""), iconSide);
         icon ? changed.emit() : queueDownload(key);
     }
 }
@@ -82,18 +84,17 @@ void MoreGamesApp::countDownDownloads() {
         if (--download.framesLeft > 0) continue;
         download.framesLeft = ++download.attempts * retryFrames;
         download.request.cancel();
-        download.request = server_.fetchPicture(
-            scope_, games_.at(key).info.iconUrl,
-            [this, key = key](const auto& icon, const std::string& bytes) { keepIcon(key, icon, bytes); });
+        download.request = server_.fetchPicture(scope_, games_.at(key).info.iconUrl, iconSide,
+                                                [this, key = key](const auto& icon) { keepIcon(key, icon); });
     }
 }
 
-void MoreGamesApp::keepIcon(GameKey key, const PublisherServer::Picture& icon, const std::string& bytes) {
+void MoreGamesApp::keepIcon(GameKey key, const PublisherServer::Picture& icon) {
     const Download download = downloads_.extract(key).mapped();
     Game& game = games_.at(key);
     game.icon = icon;
     cache_.writeGame(key, writeRecord(game.info, download.attempts, download.framesLeft),
-                     bytes.starts_with("\x89PNG") ? bytes : scope_.stage().graphics().encodePng(*icon));
+                     scope_.stage().graphics().encodePng(*icon));
     changed.emit();
 }
 

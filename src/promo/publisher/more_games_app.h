@@ -40,7 +40,7 @@ private:
     void readSomeIcons();
     void queueDownload(GameKey key);
     void countDownDownloads();
-    void keepIcon(GameKey key, const PublisherServer::Picture& icon, const std::string& bytes);
+    void keepIcon(GameKey key, const PublisherServer::Picture& icon);
 
     PublisherServer& server_;
     MoreGamesCache cache_;

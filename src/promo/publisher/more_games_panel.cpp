@@ -1,5 +1,7 @@
 #include "promo/publisher/more_games_panel.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/leaves.h"
@@ -14,6 +16,22 @@ using engine::PointerEvent;
 
 constexpr engine::Size designSize{1280, 960};
 constexpr int spinnerFrames = 19;
+constexpr double knobTop = 300;
+constexpr double knobBottom = 780;
+constexpr double titleSize = 34;
+constexpr double smallestTitleSize = 20;
+
+/// A long title shrinks to its row, and one that is longer still is cut off.
+void writeTitle(engine::TextField& field, const std::string& title) {
+    if (title == field.text()) return;
+    engine::TextStyle style = field.style();
+    style.size = titleSize;
+    field.setStyle(style);
+    field.setText(title);
+    const double fitting = titleSize * field.box().width / std::max(1.0, field.textSize().width);
+    style.size = std::clamp(std::floor(fitting), smallestTitleSize, titleSize);
+    field.setStyle(style);
+}
 
 }  // namespace
 
@@ -89,6 +107,7 @@ void MoreGamesPanel::advanceFrame() {
 
 void MoreGamesPanel::followScroll() {
     view_->child("cont").setY(scroll_.y());
+    view_->child("knob").setY(std::lerp(knobTop, knobBottom, scroll_.share(games_.count())));
     view_->child("btnUp").setVisible(scroll_.showsUpArrow(games_.count()));
     view_->child("btnDown").setVisible(scroll_.showsDownArrow(games_.count()));
     for (Row& row : rows_) {
@@ -104,7 +123,7 @@ void MoreGamesPanel::draw(Row& row) {
     engine::Clip& view = *row.view;
     view.setY(row.index * ListScroll::rowPitch);
     view.setVisible(game != nullptr);
-    view.field("txtTitle").setText(game ? game->info.title : "");
+    writeTitle(view.field("txtTitle"), game ? game->info.title : "");
     if (!game) return;
     view.child("featured").setVisible(game->info.featured != 0);
     view.child("loadingCircle").setVisible(!game->icon);

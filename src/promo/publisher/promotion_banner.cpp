@@ -13,6 +13,9 @@ constexpr int thumbnailVersion = 1;
 constexpr std::size_t thumbnails = 3;
 constexpr engine::Rect carouselIcon{0, 0, 140, 140};
 constexpr int nameSize = 15;
+/// In pixels.
+constexpr int iconSide = 384;
+constexpr int backgroundSide = 1024;
 
 }  // namespace
 
@@ -26,8 +29,8 @@ PromotionBanner::PromotionBanner(engine::Stage& stage, device::Device& device, P
       whileGameShown_(whileBuilt_) {}
 
 void PromotionBanner::configure(const Authorisation& answer) {
-    backgroundH_.emplace(whileBuilt_.stage(), server_, answer.imageH);
-    backgroundV_.emplace(whileBuilt_.stage(), server_, answer.imageV);
+    backgroundH_.emplace(whileBuilt_.stage(), server_, answer.imageH, backgroundSide);
+    backgroundV_.emplace(whileBuilt_.stage(), server_, answer.imageV, backgroundSide);
     prefetch(answer.banners);
     if (answer.bannerVersion != 0) showsThumbnails_ = answer.bannerVersion == thumbnailVersion;
     if (answer.bannerAlign != 0) align_ = answer.bannerAlign;
@@ -38,7 +41,7 @@ void PromotionBanner::prefetch(const Campaign& campaign) {
     next_->campaign = campaign;
     next_->reporter = reporter_;
     for (std::size_t i = 0; i < campaign.total; ++i)
-        next_->icons.emplace_back(whileBuilt_.stage(), server_, campaign.games[i].icon);
+        next_->icons.emplace_back(whileBuilt_.stage(), server_, campaign.games[i].icon, iconSide);
 }
 
 void PromotionBanner::build(engine::Node& host, const BannerLayout& layout) {
@@ -69,6 +72,11 @@ void PromotionBanner::buildCarousel(const BannerLayout& layout) {
     view.setScale(scale);
     texts_.loadCookiesOrUseOSlangOrSetDefault();
     texts_.locText(view.field("txtMG"), text::keys::IDS_TR_MORE_GAMES, 1, text::CaseMode::Up);
+    for (RemotePicture& icon : shown_->icons) {
+        whileBuilt_.listen(icon.arrived, [&view] {
+            for (const char* decoration : {"bee", "fx"}) view.clip(decoration).gotoAndPlay(1);
+        });
+    }
     carousel_.emplace(whileBuilt_, device_, view, static_cast<int>(shown_->campaign.games.size()),
                       [this, &view](int index) { showInCarousel(view, static_cast<std::size_t>(index)); });
 }
@@ -113,7 +121,8 @@ void PromotionBanner::addIcon(engine::Scope& scope, engine::Node& holder, std::s
     icon.setName("icon");
     icon.moveTo({rect.x, rect.y});
     icon.setHandCursor(true);
-    shown_->icons[index].showIn(scope, icon, {0, 0, rect.width, rect.height});
+    shown_->icons[index].showIn(scope, icon.make(), {0, 0, rect.width, rect.height});
+    icon.addClip("promo/banner#icon_frame").setScale(rect.width / carouselIcon.width);
     scope.onRelease(icon, [this, game = shown_->campaign.games[index]] { openStore(game); });
 }
 

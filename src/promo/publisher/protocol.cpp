@@ -24,12 +24,12 @@ BannerGame bannerGameOf(const JsonReader& entry) {
             .gameIdAsGiven = entry.digits("game_id"),
             .icon = entry.text("icon"),
             .marketUrl = entry.text("market_url"),
-            .name = entry.text("name", longestTitle)};
+            .name = entry.line("name", longestTitle)};
 }
 
 GameInfo gameInfoOf(const JsonReader& entry) {
     return {.key = keyOf(entry, "id_game"),
-            .title = entry.text("title", longestTitle),
+            .title = entry.line("title", longestTitle),
             .iconUrl = entry.text("icon_url"),
             .iconLastUpdate = entry.digits("icon_last_update"),
             .marketUrl = entry.text("market_url"),

@@ -17,18 +17,6 @@ constexpr int keyPriority = 100;
 constexpr const char* deviceStore = "KivLantor_data";
 constexpr const char* deviceIdKey = "UDID";
 
-/// Nothing, after a debug line, for an answer that cannot be used.
-template <class Answer>
-std::optional<Answer> tryTo(Answer (*read)(std::string_view), const std::string& json, const std::string& request) {
-    constexpr std::size_t mostQuoted = 200;
-    try {
-        return read(json);
-    } catch (const BadAnswer& fault) {
-        engine::debugLine("KivLantor." + request + ": " + json.substr(0, mostQuoted) + " (" + fault.what() + ")");
-        return {};
-    }
-}
-
 }  // namespace
 
 KivLantor::KivLantor(engine::Stage& stage, device::Device& device, DeviceIdExtension& deviceId,
@@ -48,7 +36,7 @@ KivLantor::KivLantor(engine::Stage& stage, device::Device& device, DeviceIdExten
     closeListGate();
     scope_.listen(device.networkChanged, [this] {
         authorise();
-        engine::debugLine("[NTWORK EVENT]:");
+        log("[NTWORK EVENT]:");
     });
     const auto closePanel = [this](device::KeyEvent& event) {
         const bool leaves = event.key == device::Key::Back || event.key == device::Key::Menu;
@@ -58,6 +46,23 @@ KivLantor::KivLantor(engine::Stage& stage, device::Device& device, DeviceIdExten
     scope_.listen(panel_.gameTapped, [this](const GameInfo& game) { openStore(game); });
     scope_.listen(panel_.dismissed, [this] { happened.emit(PublisherEvent::MoreAppsDismissed); });
     scope_.listen(banner_.clicked, [this] { happened.emit(PublisherEvent::BannerClicked); });
+}
+
+void KivLantor::log(const std::string& line) {
+    engine::debugLine(line);
+    externalLog.emit(line);
+}
+
+template <class Answer>
+std::optional<Answer> KivLantor::tryTo(Answer (*read)(std::string_view), const std::string& json,
+                                       const std::string& request) {
+    constexpr std::size_t mostQuoted = 200;
+    try {
+        return read(json);
+    } catch (const BadAnswer& fault) {
+        log("KivLantor." + request + ": " + json.substr(0, mostQuoted) + " (" + fault.what() + ")");
+        return {};
+    }
 }
 
 void KivLantor::authorise() {
@@ -85,11 +90,11 @@ void KivLantor::onAuthorisation(const std::string& json) {
     if (authGate_ == Gate::Answered) return;
     // An answer that comes after the gate has reopened must not shut it for good.
     if (authGate_ == Gate::Asked) authGate_ = Gate::Answered;
-    engine::debugLine(" [++++++++ANSWER  FROM  SERVER]:getAuth: ");
+    log(" [++++++++ANSWER  FROM  SERVER]:getAuth: ");
     const auto answer = tryTo(readAuthorisation, json, "getAuth");
     if (!answer) return;
     reporter_.masterId = answer->masterId;
-    if (!answer->success) return engine::debugLine("Cant't load the KivLantor API. Put a correct game key.");
+    if (!answer->success) return log("Cant't load the KivLantor API. Put a correct game key.");
     banner_.configure(*answer);
     listGate_ = Gate::Answered;
     takeMoreApps(answer->moreApps);

@@ -23,10 +23,17 @@ public:
 
     /// A click comes before its store link opens.
     engine::Signal<PublisherEvent> happened;
+    /// Carries each debug line of this class.
+    engine::Signal<const std::string&> externalLog;
 
 private:
     /// Keeps a kind of request from being sent too often.
     enum class Gate { Open, Asked, Answered };
+
+    void log(const std::string& line);
+    /// Nothing, after a debug line, for an answer that cannot be used.
+    template <class Answer>
+    std::optional<Answer> tryTo(Answer (*read)(std::string_view), const std::string& json, const std::string& request);
 
     void authorise();
     void onAuthorisation(const std::string& json);

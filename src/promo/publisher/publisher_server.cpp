@@ -36,15 +36,16 @@ void PublisherServer::post(std::string_view route, Fields fields) {
                });
 }
 
-engine::Task PublisherServer::fetchPicture(engine::Scope& scope, const std::string& url,
-                                           std::function<void(Picture, const std::string&)> done) {
+engine::Task PublisherServer::fetchPicture(engine::Scope& scope, const std::string& url, int longestSide,
+                                           std::function<void(Picture)> done) {
     if (address_.empty() || !isWebAddress(url)) return {};
-    const auto arrived = [this, url, done = std::move(done)](const device::HttpResponse& response) {
-        const Picture picture = response.ok ? scope_.stage().graphics().decodePicture(response.body) : nullptr;
-        if (!picture) return engine::debugLine("Error: no picture at " + url);
-        done(picture, response.body);
+    const auto decode = [&graphics = scope_.stage().graphics(), longestSide](const std::string& bytes) {
+        return graphics.decodePicture(bytes, longestSide);
     };
-    return http_.send(scope, {.url = url, .mostBytes = largestPicture}, arrived);
+    const auto arrived = [url, done = std::move(done)](const std::optional<Picture>& picture) {
+        picture&&* picture ? done(*picture) : engine::debugLine("Error: no picture at " + url);
+    };
+    return http_.fetch<Picture>(scope, {.url = url, .mostBytes = largestPicture}, decode, arrived);
 }
 
 }  // namespace promo

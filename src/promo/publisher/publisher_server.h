@@ -22,9 +22,9 @@ public:
     void post(std::string_view route, Fields fields);
 
     std::string iconUrl(const std::string& name) const { return address_ + "/images/uploads/" + name; }
-    /// `done` runs only if a PNG or JPEG picture came.
-    engine::Task fetchPicture(engine::Scope& scope, const std::string& url,
-                              std::function<void(Picture picture, const std::string& bytes)> done);
+    /// `done` runs only if a PNG or JPEG picture came. Neither of its sides is longer than `longestSide`.
+    engine::Task fetchPicture(engine::Scope& scope, const std::string& url, int longestSide,
+                              std::function<void(Picture)> done);
 
 private:
     std::string apiUrl(std::string_view route) const;

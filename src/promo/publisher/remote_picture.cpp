@@ -4,12 +4,12 @@
 
 namespace promo {
 
-RemotePicture::RemotePicture(engine::Stage& stage, PublisherServer& server, const std::string& name)
+RemotePicture::RemotePicture(engine::Stage& stage, PublisherServer& server, const std::string& name, int longestSide)
     : download_(stage) {
     if (name.empty()) return;
-    server.fetchPicture(download_, server.iconUrl(name), [this](const auto& image, const std::string&) {
+    server.fetchPicture(download_, server.iconUrl(name), longestSide, [this](const auto& image) {
         image_ = image;
-        arrived_.emit();
+        arrived.emit();
     });
 }
 
@@ -18,7 +18,7 @@ void RemotePicture::showIn(engine::Scope& scope, engine::Node& holder, const eng
         if (holder) holder->make<engine::Picture>(image_, rect).setName("picture");
     };
     if (image_) return put();
-    scope.listen(arrived_, put);
+    scope.listen(arrived, put);
 }
 
 }  // namespace promo

@@ -44,12 +44,17 @@ RateBoxExample::RateBoxExample(engine::Stage& stage, device::Device& device, con
     scope_.listen(extension_.happened, logOutcome);
 }
 
+void RateBoxExample::enableInlineStoreView() {
+    extension_.enableInlineStoreView();
+    log("Will use inline store view.");
+}
+
 void RateBoxExample::onTitleEntry() {
-    if (extension_.conditionsMet(thresholds) && !extension_.didRateCurrentVersion()) {
+    if (extension_.areRatingConditionsMet(thresholds) && !extension_.didRateCurrentVersion()) {
         log("Showing dialog...");
-        extension_.showPrompt(labels_);
+        extension_.showRatingDialog(labels_);
     }
-    extension_.countEvent();
+    extension_.incrementEventCounter();
     log("incremented event count.");
 }
 

@@ -13,6 +13,7 @@ public:
     RateBoxExample(engine::Stage& stage, device::Device& device, const text::Localization& texts,
                    RateExtension& extension);
 
+    void enableInlineStoreView();
     /// Prompts if it is time to, and then counts the entry.
     void onTitleEntry();
 

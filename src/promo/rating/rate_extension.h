@@ -28,11 +28,13 @@ class RateExtension {
 public:
     virtual ~RateExtension() = default;
 
+    /// The rating page is to open inside the app, not in the store.
+    virtual void enableInlineStoreView() = 0;
     virtual void countLaunch() = 0;
-    virtual void countEvent() = 0;
-    virtual bool conditionsMet(const RateThresholds& thresholds) const = 0;
+    virtual void incrementEventCounter() = 0;
+    virtual bool areRatingConditionsMet(const RateThresholds& thresholds) const = 0;
     virtual bool didRateCurrentVersion() const = 0;
-    virtual void showPrompt(const RateLabels& labels) = 0;
+    virtual void showRatingDialog(const RateLabels& labels) = 0;
 
     engine::Signal<RateOutcome> happened;
 };

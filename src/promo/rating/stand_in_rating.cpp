@@ -34,13 +34,13 @@ void StandInRating::countLaunch() {
     raise("launches");
 }
 
-bool StandInRating::conditionsMet(const RateThresholds& thresholds) const {
+bool StandInRating::areRatingConditionsMet(const RateThresholds& thresholds) const {
     return !store_.flag("never").value_or(false) && count("launches") >= thresholds.launches &&
            count("events") >= thresholds.events && daysPassed("firstLaunch", thresholds.days) &&
            daysPassed("putOff", thresholds.daysBeforeAskingAgain);
 }
 
-void StandInRating::showPrompt(const RateLabels& labels) {
+void StandInRating::showRatingDialog(const RateLabels& labels) {
     if (view_) return;
     view_ = whileOpen_.stage().root().addClip("promo/rating#prompt");
     view_->setName("rateBox");

@@ -14,11 +14,13 @@ public:
     StandInRating(engine::Stage& stage, device::Device& device, text::Localization& texts, std::string version,
                   std::string storeUrl);
 
+    /// A desktop has no store to show inside the game: the page opens in the browser all the same.
+    void enableInlineStoreView() override {}
     void countLaunch() override;
-    void countEvent() override { raise("events"); }
-    bool conditionsMet(const RateThresholds& thresholds) const override;
+    void incrementEventCounter() override { raise("events"); }
+    bool areRatingConditionsMet(const RateThresholds& thresholds) const override;
     bool didRateCurrentVersion() const override { return store_.text("ratedVersion") == version_; }
-    void showPrompt(const RateLabels& labels) override;
+    void showRatingDialog(const RateLabels& labels) override;
 
 private:
     int count(const char* key) const;
