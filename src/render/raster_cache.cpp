@@ -196,7 +196,7 @@ RasterCache::Shared RasterCache::stretchable(const Subject& subject, const Matri
 
 RasterCache::Shared RasterCache::halo(const Raster& raster, double radius) {
     const Rect box = raster.box.grown(std::ceil(radius));
-    const auto spread = [&raster, radius](cairo_t* canvas) {
+    const auto spread = [&raster, box, radius](cairo_t* canvas) {
         cairo_set_source_rgb(canvas, 1, 1, 1);
         cairo_mask_surface(canvas, spreadSilhouette(raster, box, radius).get(), box.x, box.y);
     };
