@@ -80,6 +80,10 @@ TEST(PolicyPage, CleaningKeepsTheBodyAndBlocksLoseNoText) {
         joined += block.text;
     }
     EXPECT_EQ(joined, unbroken);
+
+    std::string tower = "e\u0301a";
+    for (int i = 0; i < 100; ++i) tower += "\u0301";
+    EXPECT_EQ(PolicyPage::of(tower).blocks.at(0).text, "e\u0301" + std::string(201, ' '));
 }
 
 }  // namespace

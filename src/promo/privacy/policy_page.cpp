@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/graphemes.h"
+
 namespace promo {
 namespace {
 
@@ -12,6 +14,7 @@ constexpr std::size_t mostBlockBytes = 2400;
 constexpr int mostBlockLines = 36;
 /// Emphasis beyond this is dropped, since every change of font costs time.
 constexpr std::size_t mostBlockSpans = 60;
+constexpr std::size_t mostCharacterBytes = 40;
 
 bool startsCharacter(char byte) {
     return (byte & 0xc0) != 0x80;
@@ -41,10 +44,18 @@ std::size_t blockLength(std::string_view text) {
     return most;
 }
 
+/// Blanks out letters that carry a tower of accents, whose ink would be many screens high.
+std::string withoutTowers(std::string_view words) {
+    std::string result;
+    for (const std::string_view character : text::graphemes(words))
+        character.size() > mostCharacterBytes ? result.append(character.size(), ' ') : result.append(character);
+    return result;
+}
+
 engine::RichText slice(const engine::RichText& page, std::size_t begin, std::size_t end) {
     // The next block starts a line of its own.
     if (page.text[end - 1] == '\n') --end;
-    engine::RichText block{.text = page.text.substr(begin, end - begin)};
+    engine::RichText block{.text = withoutTowers(page.text.substr(begin, end - begin))};
     // Every block is rich text, so that all have the same line spacing.
     block.spans.push_back({.end = block.text.size()});
     for (const engine::TextSpan& whole : page.spans) {
