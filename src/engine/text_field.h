@@ -67,7 +67,6 @@ public:
     const std::vector<TextSpan>& spans() const { return content_.spans; }
     void setText(std::string text);
     void setRichText(RichText content);
-    void setHtml(std::string_view html) { setRichText(parseHtml(html)); }
 
     const TextStyle& style() const { return style_; }
     void setStyle(const TextStyle& style);

@@ -31,7 +31,7 @@ void Carrier::fetch(int cupType, engine::Action done) {
         view_.clip("cup").gotoAndStop(cupType);
         nextCup_.hide();
     });
-    scope_.onCall(view_, "gripped", [this, done] {
+    scope_.onCall(view_, "gripped", [this, done = std::move(done)] {
         dropNextCup();
         driveTo(liningX, Ease::BackOut, [this, done] { scope_.after(pauseOnArrivalMs, done); });
     });

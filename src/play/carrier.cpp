@@ -43,6 +43,11 @@ void Carrier::putAway() {
     item_->hide();
 }
 
+void Carrier::discard() {
+    letGo();
+    item_->remove();
+}
+
 void Carrier::showAgainAt(engine::Point place) {
     item_->setRotation(0);
     item_->moveTo(place);

@@ -36,6 +36,8 @@ public:
     void letGo();
     /// Lets go of the item, and hides it.
     void putAway();
+    /// Lets go of the item, and removes it.
+    void discard();
     /// Shows the item that was carried last upright at `place`, above its siblings.
     void showAgainAt(engine::Point place);
     /// Lets go of the item that was carried last, and flies it to where it was picked up.

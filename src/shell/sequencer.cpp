@@ -14,10 +14,6 @@ struct ButtonRow {
 constexpr ButtonRow bottomRow{.y = 708, .muteY = 724};
 constexpr ButtonRow topRow{.y = 26, .muteY = 42};
 
-engine::Node& pageButton(engine::Clip& page, std::string name, const RecipePageRules& rules) {
-    return page.child(name.append(rules.buttonSuffix));
-}
-
 }  // namespace
 
 Sequencer::Sequencer(play::Services& services, engine::Scope& pageScope, engine::Clip& page,
@@ -29,14 +25,12 @@ Sequencer::Sequencer(play::Services& services, engine::Scope& pageScope, engine:
       choices_(choices),
       backdrop_(page.child("backdrop")),
       container_(page.child("cont_mc")),
-      overlay_(page.clip("dis_screen")),
+      overlay_(page),
       blocker_(page.child("stopAction_mc")),
       moreGames_(page.child("more_btn")),
-      back_(pageButton(page, "back", rules)),
-      menu_(pageButton(page, "menu", rules)),
-      skip_(pageButton(page, "skip", rules)),
+      buttons_(page, std::string(rules.buttonSuffix)),
       scope_(pageScope),
-      buttons_(scope_) {
+      visit_(scope_) {
     services_.ads.wireMoreGames(scope_, moreGames_);
     scope_.after(rules_.firstStepMs, [this] { load(1); });
     scope_.onEnd([this] {
@@ -54,11 +48,11 @@ void Sequencer::load(int number) {
     hideOverlay();
     placeButtons(number == 1 && dish_.opensWithButtonsOnTop);
     moreGames_.setVisible(number > lastStep() - stepsWithMoreGames);
-    if (rules_.buttonsComeEarly) showBackAndSkip();
-    if (number == lastStep()) skip_.hide();
-    buttons_.onPress(back_, [this] { leaveFor(number_ - 1); });
-    buttons_.onPress(skip_, [this] { leaveFor(number_ + 1); });
-    buttons_.onPress(menu_, [this] {
+    if (rules_.buttonsComeEarly) buttons_.showBackAndSkip(number, lastStep());
+    if (number == lastStep()) buttons_.skip.hide();
+    visit_.onPress(buttons_.back, [this] { leaveFor(number_ - 1); });
+    visit_.onPress(buttons_.skip, [this] { leaveFor(number_ + 1); });
+    visit_.onPress(buttons_.menu, [this] {
         services_.sound.stopSound();
         services_.pages.goTo("startPage");
     });
@@ -74,42 +68,21 @@ void Sequencer::load(int number) {
 
 void Sequencer::placeButtons(bool onTop) {
     const ButtonRow& row = onTop ? topRow : bottomRow;
-    for (engine::Node* button : {&back_, &menu_, &skip_}) button->setY(row.y);
+    for (engine::Node* button : {&buttons_.back, &buttons_.menu, &buttons_.skip}) button->setY(row.y);
     page_.child("mute_mc").setY(row.muteY);
 }
 
-void Sequencer::showBackAndSkip() {
-    back_.setVisible(number_ > 1);
-    skip_.setVisible(number_ < lastStep());
-}
-
-void Sequencer::showButtons() {
-    showBackAndSkip();
-    menu_.show();
-}
-
-void Sequencer::hideButtons() {
-    for (engine::Node* button : {&back_, &menu_, &skip_}) button->hide();
-}
-
-void Sequencer::showOverlay(recipes::Overlay gesture, bool replay) {
-    overlay_.show();
-    overlay_.gotoAndStop(static_cast<int>(gesture));
-    if (replay) overlay_.clip("pl").gotoAndPlay(2);
-}
-
 void Sequencer::advanceAfter(double ms) {
-    buttons_.clear();
+    visit_.clear();
     blockInput(true);
     scope_.after(ms, [this] { advanceTo(number_ + 1); });
 }
 
 void Sequencer::leaveFor(int number) {
-    buttons_.clear();
+    visit_.clear();
     step_->leave();
     services_.sound.stopSound();
-    hideOverlay();
-    overlay_.gotoAndStop(1);
+    overlay_.reset();
     hideButtons();
     if (rules_.leavingBlocksInput) blockInput(true);
     advanceTo(number);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "recipes/dish.h"
+#include "shell/step_controls.h"
 
 namespace shell {
 
@@ -32,10 +33,10 @@ public:
     play::Services& services() override { return services_; }
     engine::Node& container() override { return container_; }
     recipes::Choices& choices() override { return choices_; }
-    void showButtons() override;
-    void hideButtons() override;
+    void showButtons() override { buttons_.show(number_, lastStep()); }
+    void hideButtons() override { buttons_.hide(); }
     void hideMoreGames() override { moreGames_.hide(); }
-    void showOverlay(recipes::Overlay gesture, bool replay) override;
+    void showOverlay(recipes::Overlay gesture, bool replay) override { overlay_.show(gesture, replay); }
     void hideOverlay() override { overlay_.hide(); }
     void blockInput(bool blocked) override { blocker_.setVisible(blocked); }
     void advanceAfter(double ms) override;
@@ -44,7 +45,6 @@ private:
     int lastStep() const { return static_cast<int>(dish_.steps.size()); }
     void load(int number);
     void placeButtons(bool onTop);
-    void showBackAndSkip();
     void leaveFor(int number);
     void advanceTo(int number);
     void removeStep();
@@ -56,17 +56,15 @@ private:
     recipes::Choices& choices_;
     engine::Node& backdrop_;
     engine::Node& container_;
-    engine::Clip& overlay_;
+    InstructionOverlay overlay_;
     engine::Node& blocker_;
     engine::Node& moreGames_;
-    engine::Node& back_;
-    engine::Node& menu_;
-    engine::Node& skip_;
+    StepButtons buttons_;
     int number_ = 1;
     std::unique_ptr<recipes::Step> step_;
     engine::Scope scope_;
     /// Lives from the making of a step to its goal, or to the press that leaves it.
-    engine::Scope buttons_;
+    engine::Scope visit_;
 };
 
 }  // namespace shell

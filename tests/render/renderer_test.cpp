@@ -146,8 +146,8 @@ TEST_F(Rendering, TextIsShapedAndHtmlKeepsItsLinks) {
     };
     EXPECT_LT(width("سس"), 1.8 * width("س")) << "Arabic letters join";
 
-    field.setHtml(
-        "<script>no()</script><p>Tom &amp;\n  Jo</p><p><a href='https://a.example'>WWWWWW</a><img src='x'></p>");
+    field.setRichText(parseHtml(
+        "<script>no()</script><p>Tom &amp;\n  Jo</p><p><a href='https://a.example'>WWWWWW</a><img src='x'></p>"));
     EXPECT_EQ(field.text(), "Tom & Jo\n\nWWWWWW");
     EXPECT_EQ(field.linkAt({800, 180}), "https://a.example");
     EXPECT_EQ(field.linkAt({800, 120}), "");

@@ -97,10 +97,6 @@ class Dialogs : public testing::Test {
 protected:
     Dialogs() { player.toTitle(); }
 
-    void visitBackground() {
-        player.device().setActive(false);
-        player.device().setActive(true);
-    }
     std::string music() { return player.device().audio().music(); }
 
     Player player;
@@ -127,7 +123,7 @@ TEST_F(Dialogs, TheBackgroundTakesTheSoundUntilTheResumeDialogIsTapped) {
     engine::Scope scope(player.stage());
     scope.listen(player.root().leaveUi().dispatched, [&](std::string_view type) { events.push_back(type); });
     player.device().pressKey(Key::Back);
-    visitBackground();
+    player.visitBackground();
     EXPECT_FALSE(player.sees("leave_ui"));
     EXPECT_EQ(music(), "");
     player.photograph("resume");
@@ -139,14 +135,14 @@ TEST_F(Dialogs, TheBackgroundTakesTheSoundUntilTheResumeDialogIsTapped) {
 
 TEST_F(Dialogs, NoResumeDialogDuringThePreloaderNorForOneTripThatAnAdCaused) {
     player.root().services().ads.chartBoostInterstitial = true;
-    visitBackground();
+    player.visitBackground();
     EXPECT_FALSE(player.sees("resume_ui"));
-    visitBackground();
+    player.visitBackground();
     EXPECT_TRUE(player.sees("resume_ui"));
 
     player.restart();
     player.wait(4000);
-    visitBackground();
+    player.visitBackground();
     EXPECT_FALSE(player.sees("resume_ui"));
 }
 

@@ -110,6 +110,11 @@ void Player::shake() {
     tilt(0);
 }
 
+void Player::visitBackground() {
+    device().setActive(false);
+    device().setActive(true);
+}
+
 Node* Player::find(std::string_view path) const {
     return engine::search(stage().root(), path);
 }

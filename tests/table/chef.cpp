@@ -20,12 +20,8 @@ support::Setup withoutAds() {
 }
 
 Chef::Chef(int step, support::Setup setup) : Player(std::move(setup)) {
-    toTitle();
-    waitFor("play_btn");
-    tap("play_btn");
-    waitUntil([this] { return page() == "selectPage" || canTouch("ad.close_btn"); }, "the mode select or an ad");
-    if (canTouch("ad.close_btn")) tap("ad.close_btn");
-    openRecipe();
+    toMode("cooking_btn");
+    pickRecipe();
     while (this->step() < step) {
         const int before = this->step();
         tap("skip_btn");
@@ -34,11 +30,9 @@ Chef::Chef(int step, support::Setup setup) : Player(std::move(setup)) {
     wait(120);
 }
 
-void Chef::openRecipe() {
-    for (const auto button : {"cooking_btn", "cookbt"}) {
-        waitFor(button);
-        tap(button);
-    }
+void Chef::pickRecipe() {
+    waitFor("cookbt");
+    tap("cookbt");
 }
 
 int Chef::step() const {

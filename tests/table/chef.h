@@ -13,8 +13,8 @@ public:
     /// Opens the recipe, and skips until that step is shown.
     explicit Chef(int step = 1, support::Setup setup = withoutAds());
 
-    /// From the mode select.
-    void openRecipe();
+    /// From the recipe select.
+    void pickRecipe();
     /// The number of the step that is shown; 0 on other pages.
     int step() const;
     void waitForStep(int number);

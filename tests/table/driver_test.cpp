@@ -18,7 +18,8 @@ TEST(CookRecipe, IsPlayedToPlayAgainTwiceInOneRun) {
         EXPECT_FALSE(chef.sees("menu_btn"));
         chef.tap("again_btn");
         ASSERT_EQ(chef.page(), "selectPage");
-        chef.openRecipe();
+        chef.tap("cooking_btn");
+        chef.pickRecipe();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "factory/worker.h"
 #include "party/decorator.h"
 #include "recipes/cook.h"
+#include "recipes/table/course.h"
 #include "serving/shopkeeper.h"
 #include "table/chef.h"
 
@@ -23,8 +24,7 @@ void menus(const support::Setup& setup) {
     player.wait(4 * glanceMs);
     player.device().pressKey(device::Key::Back);
     tapAndLook(player, "leaveui_no");
-    player.device().setActive(false);
-    player.device().setActive(true);
+    player.visitBackground();
     for (const char* button : {"resume_ui", "play_btn", "cooking_btn", "backbtn1"}) tapAndLook(player, button);
 }
 
@@ -35,7 +35,7 @@ void cook(const recipes::Course& course, const support::Setup& setup) {
 
 void cookAtTheTables(const support::Setup& setup) {
     table::Chef chef(1, setup);
-    for (int step = 1; step <= 13; ++step) {
+    for (int step = 1; step <= recipes::table::lastStep; ++step) {
         chef.waitForStep(step);
         chef.playStep();
     }

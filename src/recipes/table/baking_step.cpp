@@ -34,15 +34,14 @@ void BakingStep::offerDoor(std::string_view part, engine::Point hint) {
     hint_.showAt(hint);
     scope_.onTap(oven_.child(part), [this] {
         hint_.hide();
-        playOn(bar_);
-        playOn(oven_);
+        bar_.playOn();
+        oven_.playOn();
     });
 }
 
 void BakingStep::dropRawTray() {
     if (!hits(rawTray_, oven_)) return;
-    carrier_.letGo();
-    rawTray_.hide();
+    carrier_.putAway();
     bar_.play();
     oven_.nextFrame();
     offerDoor("door_mc", doorHint);
@@ -93,11 +92,11 @@ void BakingStep::offerBakedTray() {
 
 void BakingStep::dropBakedTray(engine::Node& tray) {
     if (!tray.overlaps(coolingPlace_)) return;
-    discard(tray);
+    carrier_.discard();
     hint_.hide();
     coolingPlace_.setAlpha(1);
-    playOn(bar_);
-    playOn(oven_);
+    bar_.playOn();
+    oven_.playOn();
 }
 
 }  // namespace recipes::table

@@ -30,7 +30,7 @@ void BatterStep::scoop() {
     if (bowl_.frame() != 1 || !hits(spatula_, bowl_)) return;
     spatula_.hide();
     hint_.hide();
-    playOn(bar_);
+    bar_.playOn();
     bowl_.play();
     bowl_.clip("level").nextFrame();
 }
@@ -43,8 +43,8 @@ void BatterStep::fillCup() {
     spatula_.hide();
     spatula_.gotoAndStop(clean);
     if (scoops_ == portions) carrier_.letGo();
-    playOn(tray_.child(engine::numbered("cup", cup)).clip("cup_mc"));
-    playOn(bar_);
+    tray_.child(engine::numbered("cup", cup)).clip("cup_mc").playOn();
+    bar_.playOn();
 }
 
 void BatterStep::cupFilled() {

@@ -107,9 +107,9 @@ void CoolingStep::drop(engine::Node& cake) {
     const int cone = firstFreePlace(cake, stand_, "cone", isEmpty);
     if (cone == 0) return;
     playSound("Put");
-    discard(cake);
+    carrier_.discard();
     stand_.clip(engine::numbered("cone", cone)).gotoAndStop(occupied);
-    playOn(bar_);
+    bar_.playOn();
     ++filled_ == portions ? finish(endDelayMs) : offerCakes();
 }
 

@@ -28,7 +28,7 @@ void CupsStep::drop(engine::Node& cup) {
     const engine::Node& tray = view_.child("muffin_mc");
     const int hole = firstFreePlace(cup, tray, "cup", isEmpty);
     if (hole == 0) return;
-    discard(cup);
+    carrier_.discard();
     tray.clip(engine::numbered("cup", hole)).gotoAndStop(occupied);
     bar_.play();
     ++muffinCupCnt_ == portions ? finish(endDelayMs) : offerStack(laterHint);

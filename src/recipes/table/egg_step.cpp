@@ -47,28 +47,20 @@ void EggStep::take(engine::Node& egg) {
     engine::Clip& carried = view_.addClip("recipes/table/mixing#egg");
     carried.setName("eggDrag_mc");
     carrier_.carry(carried, {});
-    lastPointer_ = services_.stage.input().position();
-    speed_ = {};
-    flick_.eachFrame([this] { measureSpeed(); });
+    speed_.measure(flick_);
     flick_.on(carried, engine::Pointer::Move, [this, &carried](engine::PointerEvent&) {
-        if (carried.overlaps(zone_) && (isFlick(speed_.x) || isFlick(speed_.y))) crack(carried);
+        const auto [across, down] = speed_.perFrame();
+        if (carried.overlaps(zone_) && (isFlick(across) || isFlick(down))) crack();
     });
 }
 
-void EggStep::measureSpeed() {
-    const engine::Point pointer = services_.stage.input().position();
-    speed_ = pointer - lastPointer_;
-    lastPointer_ = pointer;
-}
-
-void EggStep::crack(engine::Node& carried) {
+void EggStep::crack() {
     flick_.clear();
-    carrier_.letGo();
-    carried.remove();
+    carrier_.discard();
     zone_.hide();
     hint_.hide();
     host_.hideOverlay();
-    playOn(mixer_);
+    mixer_.playOn();
 }
 
 }  // namespace recipes::table

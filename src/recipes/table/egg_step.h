@@ -1,5 +1,6 @@
 #pragma once
 
+#include "recipes/gestures/pointer_speed.h"
 #include "recipes/step.h"
 
 namespace recipes::table {
@@ -12,15 +13,12 @@ public:
 private:
     void offerEggs(engine::Point hint);
     void take(engine::Node& egg);
-    void measureSpeed();
-    void crack(engine::Node& carried);
+    void crack();
 
     engine::Clip& mixer_;
     engine::Node& zone_;
     engine::Scope flick_;
-    engine::Point lastPointer_;
-    /// The pointer's way during the last frame.
-    engine::Point speed_;
+    PointerSpeed speed_;
 };
 
 }  // namespace recipes::table

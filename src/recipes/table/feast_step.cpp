@@ -90,11 +90,10 @@ void FeastStep::showCategory(int category) {
 }
 
 void FeastStep::takeChoice(int category, int choice) {
-    if (carried_) return;
+    if (carrier_.carrying()) return;
     engine::Clip& carried = view_.addClip(numbered("recipes/table/feast#choices", category));
     carried.setName("fruit_mc");
     carried.gotoAndStop(choice);
-    carried_ = carried;
     carrier_.carry(carried, [this, &carried, category, choice] { dropChoice(carried, category, choice); });
 }
 
@@ -105,15 +104,12 @@ void FeastStep::dropChoice(Node& carried, int category, int choice) {
     for (const Node* copy : {&tray_, &eaten_}) {
         copy->child(numbered("cone", cone)).clip(numbered("mc", category)).gotoAndStop(choice + 1);
     }
-    carrier_.letGo();
-    carried.remove();
-    carried_.reset();
+    carrier_.discard();
 }
 
 void FeastStep::clearTable() {
     decorating_.clear();
-    carrier_.letGo();
-    if (carried_) carried_->remove();
+    if (carrier_.carrying()) carrier_.discard();
     view_.child("hint_ani").show();
     scope_.tween(done_, {.y = doneAwayY, .ms = clearMs});
     scope_.tween(panel_, {.x = offStageX, .ms = clearMs});

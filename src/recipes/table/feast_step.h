@@ -33,7 +33,6 @@ private:
     Bites bites_;
     EndScreen endScreen_;
     engine::Task panelChange_;
-    engine::Handle<> carried_;
     bool panelIn_ = false;
 };
 

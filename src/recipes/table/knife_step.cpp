@@ -45,7 +45,7 @@ void KnifeStep::cut() {
     knife_.clip("stroke").gotoAndPlay(2);
     butter_.nextFrame();
     marker_.setX(marker_.x() - sliceWidth);
-    if (butter_.frame() < butter_.frameCount()) return;
+    if (!butter_.atEnd()) return;
     marker_.hide();
     cutting_.stop();
     scope_.after(putAwayDelayMs, [this] { putKnifeAway(); });

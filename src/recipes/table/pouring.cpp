@@ -41,8 +41,8 @@ void Pouring::begin(engine::Node& item) {
     barFrameBefore_ = bar_.frame();
     targetFrameBefore_ = target_.frame();
     target_.raise();
-    playOn(bar_);
-    playOn(target_);
+    bar_.playOn();
+    target_.playOn();
 }
 
 void Pouring::undo(engine::Node& item) {

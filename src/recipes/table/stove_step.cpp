@@ -82,7 +82,7 @@ void StoveStep::dropOil() {
 void StoveStep::dropSpoon() {
     if (spoon_.frame() == look::held && bowl_.frame() == 1 && hits(spoon_, bowl_)) {
         spoon_.gotoAndStop(look::loaded);
-        playOn(bowl_);
+        bowl_.playOn();
     } else if (spoon_.frame() == look::loaded && hits(spoon_, stove_)) {
         carrier_.letGo();
         spoon_.gotoAndStop(look::resting);

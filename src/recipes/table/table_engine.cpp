@@ -46,11 +46,8 @@ void TableEngine::snapBack(Clip& item) {
 }
 
 void TableEngine::bringBack(Clip& item, const Node& target, After after, engine::Action home) {
-    item.setRotation(0);
     item.gotoAndStop(after == After::LooksUsed ? look::returning : look::resting);
-    item.moveTo(target.position() + besideTarget);
-    item.raise();
-    item.show();
+    carrier_.showAgainAt(target.position() + besideTarget);
     carrier_.sendHome(std::move(home), returnMs);
     if (after == After::LooksUsed) scope_.after(usedLookMs, [&item] { item.gotoAndStop(look::used); });
 }
@@ -62,10 +59,6 @@ void growOnHover(engine::Scope& scope, Node& item) {
 
 bool hits(const Node& item, const Node& target) {
     return item.overlaps(target.child("hit_mc"));
-}
-
-void playOn(Clip& clip) {
-    clip.gotoAndPlay(clip.frame() + 1);
 }
 
 }  // namespace recipes::table

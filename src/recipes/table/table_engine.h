@@ -61,7 +61,5 @@ inline engine::Point above(const engine::Node& target, double height = 80) {
 void growOnHover(engine::Scope& scope, engine::Node& item);
 /// Whether the item overlaps the target's drop area.
 bool hits(const engine::Node& item, const engine::Node& target);
-/// Plays a clip from its next frame to its next stop.
-void playOn(engine::Clip& clip);
 
 }  // namespace recipes::table

@@ -20,11 +20,6 @@ void TableStep::carryNew(std::string_view document, std::string name, std::funct
     carrier_.carry(item, [&item, dropped = std::move(dropped)] { dropped(item); });
 }
 
-void TableStep::discard(engine::Node& carried) {
-    carrier_.letGo();
-    carried.remove();
-}
-
 int firstFreePlace(const engine::Node& item, const engine::Node& holder, std::string_view prefix,
                    const std::function<bool(engine::Clip&)>& free) {
     const auto isFree = [&](int number) { return free(holder.clip(engine::numbered(prefix, number))); };

@@ -15,8 +15,6 @@ protected:
     void whenReady(engine::Action arm);
     /// Makes a clip and puts it into the hand.
     void carryNew(std::string_view document, std::string name, std::function<void(engine::Node&)> dropped);
-    /// Lets go of a clip that `carryNew` made, and removes it.
-    void discard(engine::Node& carried);
 
     engine::Clip& bar_;
     TableEngine engine_;

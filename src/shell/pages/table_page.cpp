@@ -52,9 +52,9 @@ void TablePage::load(int number) {
     showButtons();
     view_.child("changing_mc").hide();
 
-    if (number > 1) visit_.onPress(view_.child("back_btn"), [this] { turnTo(neighbour(-1)); });
-    if (number < lastStep) visit_.onPress(view_.child("skip_btn"), [this] { turnTo(neighbour(1)); });
-    visit_.onPress(view_.child("menu_btn"), [this] {
+    if (number > 1) visit_.onPress(buttons_.back, [this] { turnTo(neighbour(-1)); });
+    if (number < lastStep) visit_.onPress(buttons_.skip, [this] { turnTo(neighbour(1)); });
+    visit_.onPress(buttons_.menu, [this] {
         leaveStep();
         scope_.after(menuDelayMs, [this] { root_.goTo("resetLevelPage"); });
     });
@@ -81,14 +81,13 @@ void TablePage::leaveStep() {
     step_->leave();
     coneKinds_ = recipes::table::firstKinds;
     services_.sound.stopSound();
-    hideOverlay();
-    view_.clip("dis_screen").gotoAndStop(1);
+    overlay_.reset();
     showMixerHint(false);
 }
 
 void TablePage::turnTo(int number) {
     leaveStep();
-    showButtonsOf(number);
+    buttons_.show(number, lastStep);
     services_.ads.countOccasion();
     const auto replaceStep = [this, number] {
         step_->view().remove();
@@ -103,23 +102,6 @@ void TablePage::turnTo(int number) {
 
 void TablePage::playAdScreen() {
     services_.ads.playInterstitialScreen(scope_, view_.clip("screen_mc"), play::Ads::Cadence::EveryFifth);
-}
-
-void TablePage::showButtonsOf(int number) {
-    view_.child("back_btn").setVisible(number > 1);
-    view_.child("skip_btn").setVisible(number < lastStep);
-    view_.child("menu_btn").show();
-}
-
-void TablePage::hideButtons() {
-    for (const auto name : {"back_btn", "skip_btn", "menu_btn"}) view_.child(name).hide();
-}
-
-void TablePage::showOverlay(recipes::Overlay gesture, bool replay) {
-    engine::Clip& overlay = view_.clip("dis_screen");
-    overlay.show();
-    overlay.gotoAndStop(static_cast<int>(gesture));
-    if (replay) overlay.clip("pl").gotoAndPlay(2);
 }
 
 void TablePage::showMixerHint(bool shown) {

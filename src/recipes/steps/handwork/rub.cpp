@@ -59,13 +59,7 @@ void Rub::beginOnContact() {
     if (sampler_.active()) return;
     hint_.hide();
     host_.showOverlay(Overlay::Rub, false);
-    lastY_ = pointer().y;
-    sampler_ = rubbing_.eachFrame([this] { sampleSpeed(); });
-}
-
-void Rub::sampleSpeed() {
-    speed_ = pointer().y - lastY_;
-    lastY_ = pointer().y;
+    sampler_ = speed_.measure(rubbing_);
 }
 
 void Rub::listenForStrokes() {
@@ -73,7 +67,7 @@ void Rub::listenForStrokes() {
 }
 
 void Rub::stroke() {
-    if (std::abs(speed_) > slowestStroke) {
+    if (std::abs(speed_.perFrame().y) > slowestStroke) {
         for (engine::Clip* clip : {&food_, &bar_, &tool_}) clip->nextFrame();
     }
     if (food_.frame() == doneFrame) return end();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "recipes/gestures/pointer_speed.h"
 #include "recipes/step.h"
 
 namespace recipes {
@@ -17,7 +18,6 @@ public:
 private:
     void takeTool();
     void beginOnContact();
-    void sampleSpeed();
     void listenForStrokes();
     void stroke();
     void pauseAtEdge();
@@ -30,9 +30,7 @@ private:
     engine::Scope rubbing_;
     engine::Task drag_;
     engine::Task sampler_;
-    double lastY_ = 0;
-    /// Of the pointer, downwards, over the last frame.
-    double speed_ = 0;
+    PointerSpeed speed_;
 };
 
 }  // namespace recipes
