@@ -113,6 +113,7 @@ Dish brownie() {
         // 9. Decorating and eating.
         step<Decorate>({
             .clip = "recipes/decorate#brownie",
+            .growth = 0.34,
             .creamLayer = "c1",
             .toppingLayer = "c2",
             .panels = {{.layers = {"c1"}},

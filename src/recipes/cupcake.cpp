@@ -90,6 +90,7 @@ Dish cupcake() {
             .clip = "recipes/decorate#cupcake",
             .homes = {{{498, 382}, {597, 485}, {702, 376}, {800, 483}}},
             .decoratingPlace = {649, 426},
+            .growth = 0.26,
             .creamLayer = "cream",
             .panels = {{.layers = {"c1", "cc1"}}, {.layers = {"c2"}}, {.layers = {"c3"}}, {.layers = {"c4"}}},
             .panelRoutes = {{.shown = {181, 265}, .away = {-299, 197}},
