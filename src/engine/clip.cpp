@@ -144,8 +144,7 @@ void Clip::run(const Cue& cue) {
             }
             return;
         case Cue::Kind::Show:
-        case Cue::Kind::Hide:
-            if (Node* node = find(cue.argument)) node->setVisible(cue.kind == Cue::Kind::Show);
+            if (Node* node = find(cue.argument)) node->show();
             return;
     }
 }

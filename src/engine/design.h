@@ -15,7 +15,7 @@ namespace engine {
 struct ClipDesign;
 
 struct Cue {
-    enum class Kind { Stop, Play, Goto, Sound, Call, Show, Hide };
+    enum class Kind { Stop, Play, Goto, Sound, Call, Show };
 
     Kind kind = Kind::Stop;
     std::string argument;

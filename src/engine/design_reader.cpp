@@ -323,13 +323,11 @@ private:
 
     Cue readCue(const Value& verb, const Value& argument, const ClipDesign& design) {
         using enum Cue::Kind;
-        Cue cue{
-            choose<Cue::Kind>(verb, {{"goto", Goto}, {"sound", Sound}, {"call", Call}, {"show", Show}, {"hide", Hide}}),
-            argument.asText()};
+        Cue cue{choose<Cue::Kind>(verb, {{"goto", Goto}, {"sound", Sound}, {"call", Call}, {"show", Show}}),
+                argument.asText()};
         if (cue.kind == Goto) cue.frame = readFrame(argument, design);
         if (cue.kind == Sound && !library_.hasSound(cue.argument)) argument.fail("no sound \"" + cue.argument + "\"");
-        if ((cue.kind == Show || cue.kind == Hide) && !hasChild(design, cue.argument))
-            argument.fail("no child \"" + cue.argument + "\"");
+        if (cue.kind == Show && !hasChild(design, cue.argument)) argument.fail("no child \"" + cue.argument + "\"");
         return cue;
     }
 

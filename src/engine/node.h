@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -238,6 +239,10 @@ public:
     T& operator*() const { return *get(); }
     explicit operator bool() const { return !node_.expired(); }
     void reset() { node_.reset(); }
+    /// Takes the node, if there is one, out of the tree and forgets it.
+    void discard() {
+        if (const auto node = std::exchange(node_, {}).lock()) node->remove();
+    }
 
 private:
     std::weak_ptr<Node> node_;

@@ -63,8 +63,7 @@ void LeaveUi::open() {
 
 void LeaveUi::close() {
     whileOpen_.clear();
-    dialog_->remove();
-    dialog_.reset();
+    dialog_.discard();
 }
 
 }  // namespace shell

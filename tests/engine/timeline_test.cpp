@@ -133,7 +133,7 @@ TEST(ClipDocuments, FaultsNameTheirFileAndLine) {
         {"children: [{art: test#square, scael: 2}]", "test.yaml:3: unknown key \"scael\""},
         {"children: [{art: test#square, frames: 1-2}]", "test.yaml:3: \"1-2\" is not within"},
         {"cues: {1: {sound: dong}}", "test.yaml:3: no sound \"dong\""},
-        {"cues: {1: {hide: lid}}", "test.yaml:3: no child \"lid\""},
+        {"cues: {1: {show: lid}}", "test.yaml:3: no child \"lid\""},
         {"children: [}", "test.yaml:3:"},
     };
     for (const auto& [line, message] : cases) {

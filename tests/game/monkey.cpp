@@ -110,9 +110,7 @@ void Monkey::useDevice() {
     if (what < 90) return blow(random_.between(0, 100));
     if (what < 94) return device().pressKey(Key::Other, chance(0.5) ? 'M' : 'Q');
     if (what < 97) return device().pressKey(static_cast<Key>(random_.between(0, 2)));
-    device().setActive(false);
-    wait(random_.between(0, 4000));
-    device().setActive(true);
+    visitBackground(random_.between(0, 4000));
 }
 
 void Monkey::look() {

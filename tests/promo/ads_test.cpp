@@ -13,12 +13,6 @@ std::string music(Player& player) {
     return player.device().audio().music();
 }
 
-void visitBackground(Player& player, double ms = 0) {
-    player.device().setActive(false);
-    player.wait(ms);
-    player.device().setActive(true);
-}
-
 void closeAd(Player& player) {
     player.waitFor("ad.close_btn", 6000);
     EXPECT_EQ(music(player), "");
@@ -53,7 +47,7 @@ TEST(RewardedVideo, UnlocksForGoodOnlyWhenWatchedToItsEnd) {
 
     player.tap("recipe3");
     player.wait(2000);
-    visitBackground(player, 10000);
+    player.visitBackground(10000);
     EXPECT_FALSE(player.sees("resume_ui"));
     EXPECT_EQ(player.page(), "cookselect");
     player.wait(3100);
@@ -73,7 +67,7 @@ TEST(RewardedVideo, OneThatFailsAfterAnEarlierRewardUnlocksNothing) {
     player.tap("recipe2");
     player.wait(6000);
     player.root().goTo("cookselect");
-    visitBackground(player);
+    player.visitBackground();
     player.tap("resume_ui");
     player.tap("recipe4");
     EXPECT_FALSE(player.sees("ad"));
@@ -115,7 +109,7 @@ TEST(Interstitial, TheOverlayRestsInTheBackgroundAndThenGivesUp) {
     Player player(allAds);
     player.toTitle();
     player.tap("play_btn");
-    visitBackground(player, 20000);
+    player.visitBackground(20000);
     EXPECT_EQ(player.node("progress_bar.bar").scaleX(), 0);
     EXPECT_FALSE(player.sees("resume_ui"));
     player.wait(3100);
@@ -146,7 +140,7 @@ TEST(Interstitial, ARecipeCoversItsPageForOneAndEndsWithTheNetworksAd) {
     EXPECT_NE(music(player), "");
     player.tap("ad.card");
     closeAd(player);
-    visitBackground(player);
+    player.visitBackground();
     EXPECT_TRUE(player.sees("resume_ui"));
 }
 

@@ -41,10 +41,6 @@ protected:
     std::vector<std::string> links() { return player->take(device::Output::Kind::Link); }
     std::string music() { return player->device().audio().music(); }
     std::string deviceId() { return player->device().stores().open("KivLantor_data").text("UDID").value_or(""); }
-    void visitBackground() {
-        player->device().setActive(false);
-        player->device().setActive(true);
-    }
 
     stand_in::Server server;
     std::optional<support::Player> player;

@@ -100,7 +100,7 @@ TEST_F(Publisher, ARowLeadsToTheStoreAndBackOnlyClosesThePanel) {
     EXPECT_THAT(links(), ElementsAre("https://store.example/2"));
     EXPECT_THAT(take("sendData/moreappsClick"), ElementsAre("id_campaign=102&game_id=2&" + reporter));
     EXPECT_EQ(music(), "");
-    visitBackground();
+    player->visitBackground();
     EXPECT_EQ(music(), "shopsound");
 
     player->device().pressKey(Key::Back);

@@ -110,8 +110,9 @@ void Player::shake() {
     tilt(0);
 }
 
-void Player::visitBackground() {
+void Player::visitBackground(double ms) {
     device().setActive(false);
+    wait(ms);
     device().setActive(true);
 }
 

@@ -63,8 +63,8 @@ public:
     void shake();
     void pinch() { device().zoom(); }
     void blow(int level) { device().blow(level); }
-    /// To the background and straight back.
-    void visitBackground();
+    /// To the background, and back after that long.
+    void visitBackground(double ms = 0);
 
     std::string page() const { return std::string(app_->root.label()); }
     std::string piece() const { return app_->root.piece(); }

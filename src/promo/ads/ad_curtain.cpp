@@ -33,7 +33,7 @@ void AdCurtain::startLoading(engine::Action full) {
 
 void AdCurtain::cancelLoading() {
     filling_.cancel();
-    if (overlay_) std::exchange(overlay_, {})->remove();
+    overlay_.discard();
 }
 
 void AdCurtain::giveUp() {

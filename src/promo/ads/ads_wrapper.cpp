@@ -216,25 +216,25 @@ void AdMobAsV3::setVisibility(bool visible) {
     }
     if (extension_.banner->setVisible(visible)) return;
     log("cant change visibility - do you have an ad loaded?");
-    removeStripes();
+    stripes_.discard();
 }
 
 void AdMobAsV3::destroyAd() {
     if (extension_.banner) extension_.banner->destroy();
-    removeStripes();
+    stripes_.discard();
     happened.emit(AdEvent::DestroyBanner);
 }
 
 void AdMobAsV3::onBanner(AdCallback callback) {
     if (callback == AdCallback::Loaded) drawStripes();
-    if (callback == AdCallback::Closed) removeStripes();
+    if (callback == AdCallback::Closed) stripes_.discard();
     if (callback != AdCallback::LeftApplication) return;
     happened.emit(AdEvent::LeaveApplication);
     extension_.banner->setVisible(false);
 }
 
 void AdMobAsV3::drawStripes() {
-    removeStripes();
+    stripes_.discard();
     stripes_ = scope_.stage().root().make();
     const auto addStripe = [this](const char* name, double fromEdge, double height, engine::Color color) {
         const double y = bannerEdge_ == BannerEdge::Top ? fromEdge : engine::stageArea.height - fromEdge - height;
@@ -245,10 +245,6 @@ void AdMobAsV3::drawStripes() {
     const double backingHeight = extension_.banner->height() + subBannerSpace;
     addStripe("subBanner", 0, backingHeight, backingColor);
     addStripe("secondBanner", backingHeight, accentHeight, accentColor);
-}
-
-void AdMobAsV3::removeStripes() {
-    if (stripes_) std::exchange(stripes_, {})->remove();
 }
 
 }  // namespace promo

@@ -67,7 +67,6 @@ private:
     void showBanner(BannerEdge edge);
     void onBanner(AdCallback callback);
     void drawStripes();
-    void removeStripes();
 
     AdsExtension extension_;
     AdUnits units_;

@@ -43,7 +43,7 @@ void StandInAd::show() {
 
 void StandInAd::close() {
     whileOpen_.clear();
-    std::exchange(view_, {})->remove();
+    view_.discard();
     called.emit(AdCallback::Closed);
 }
 
@@ -73,7 +73,7 @@ bool StandInBanner::setVisible(bool visible) {
 
 void StandInBanner::destroy() {
     scope_.clear();
-    if (view_) std::exchange(view_, {})->remove();
+    view_.discard();
 }
 
 StandInAds::StandInAds(engine::Stage& stage, device::Device& device)

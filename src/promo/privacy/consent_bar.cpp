@@ -67,7 +67,7 @@ void PrivacyBottomBar::show(const ConsentTexts& texts) {
 
 void PrivacyBottomBar::hide() {
     whileShown_.clear();
-    if (view_) std::exchange(view_, {})->remove();
+    view_.discard();
 }
 
 void PrivacyBottomBar::writeMessage(const std::string& message, const std::string& learnMore) {

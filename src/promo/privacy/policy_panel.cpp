@@ -62,7 +62,7 @@ void PolicyPanel::hide() {
     whileOpen_.clear();
     lastFingerY_.reset();
     placed_.clear();
-    if (view_) std::exchange(view_, {})->remove();
+    view_.discard();
 }
 
 void PolicyPanel::askToConnect() {

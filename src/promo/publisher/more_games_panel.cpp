@@ -67,7 +67,7 @@ void MoreGamesPanel::show() {
 bool MoreGamesPanel::hide() {
     if (!view_) return false;
     whileOpen_.clear();
-    std::exchange(view_, {})->remove();
+    view_.discard();
     rows_.clear();
     pressedRow_ = nullptr;
     dismissed.emit();

@@ -59,7 +59,7 @@ void StandInRating::showRatingDialog(const RateLabels& labels) {
 
 void StandInRating::answer(RateOutcome outcome) {
     whileOpen_.clear();
-    std::exchange(view_, {})->remove();
+    view_.discard();
     if (outcome == RateOutcome::Later) store_.setNumber("putOff", calendarSeconds());
     if (outcome == RateOutcome::Never) store_.setFlag("never", true);
     if (outcome == RateOutcome::Rated) store_.setText("ratedVersion", version_);
