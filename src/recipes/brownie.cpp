@@ -113,7 +113,7 @@ Dish brownie() {
         // 9. Decorating and eating.
         step<Decorate>({
             .clip = "recipes/decorate#brownie",
-            .growth = 0.34,
+            .growth = 0.24,
             .creamLayer = "c1",
             .toppingLayer = "c2",
             .panels = {{.layers = {"c1"}},
