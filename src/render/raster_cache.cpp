@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <numbers>
+#include <thread>
 #include <utility>
 
 namespace render {
@@ -107,7 +108,7 @@ std::uint64_t mixed(std::uint64_t key, std::uint64_t value) {
 RasterCache::RasterCache() {
     // Left to adapt, the allocator soon keeps the pixels of every dropped raster, in a heap for each thread.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    mallopt(M_ARENA_MAX, 4);
+    mallopt(M_ARENA_MAX, 6);
 }
 
 template <class Fits>
@@ -157,7 +158,7 @@ std::shared_ptr<Raster> RasterCache::keep(std::uint64_t key, Raster raster) {
 }
 
 void RasterCache::paintNew() {
-    constexpr std::size_t mostExtraThreads = 3;
+    const std::size_t mostExtraThreads = std::clamp(std::thread::hardware_concurrency(), 1U, 6U) - 1;
     constexpr std::size_t blanksPerThread = 3;
     const std::vector<Blank> blanks = std::exchange(blanks_, {});
     std::atomic<std::size_t> next = 0;

@@ -88,6 +88,7 @@ void Player::press(Point point) {
 
 void Player::release(Point point) {
     stage().input().release(point);
+    if (setup_.spectator) setup_.spectator(*this);
 }
 
 void Player::tap(Point point) {
