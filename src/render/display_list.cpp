@@ -7,6 +7,7 @@
 
 #include "engine/leaves.h"
 #include "engine/stage.h"
+#include "render/side_by_side.h"
 
 namespace render {
 namespace {
@@ -54,6 +55,10 @@ std::uint64_t keyOf(const engine::TextField& field) {
     return withText(withText(key, field.text()), style.language);
 }
 
+const SvgArtwork& artworkOf(const Node& drawing) {
+    return static_cast<const SvgArtwork&>(static_cast<const engine::Drawing&>(drawing).artwork());
+}
+
 Painter painterOf(const engine::Picture& picture) {
     return [&picture](cairo_t* canvas) {
         const Rect rect = picture.ownBounds();
@@ -63,6 +68,15 @@ Painter painterOf(const engine::Picture& picture) {
         cairo_pattern_set_extend(cairo_get_source(canvas), CAIRO_EXTEND_PAD);
         cairo_paint(canvas);
     };
+}
+
+void collectUnmeasured(const Node& node, std::vector<const SvgArtwork*>& found) {
+    if (!node.visible()) return;
+    if (node.kind() == Node::Kind::Drawing) {
+        const SvgArtwork& artwork = artworkOf(node);
+        if (!artwork.measured() && std::ranges::count(found, &artwork) == 0) found.push_back(&artwork);
+    }
+    for (const auto& child : node.children()) collectUnmeasured(*child, found);
 }
 
 Matrix buttonLook(const Node& node) {
@@ -120,6 +134,9 @@ DisplayList Flattener::flatten(const Node& root, const Matrix& toPixels, const R
     now_ = root.stage().clock().now();
     sharp_ = sharp;
     provisional_ = false;
+    std::vector<const SvgArtwork*> unmeasured;
+    collectUnmeasured(root, unmeasured);
+    sideBySide(unmeasured.size(), [&](std::size_t i) { unmeasured[i]->bounds(); });
     visit(root, {.toPixels = toPixels, .limit = pixels});
     std::erase_if(histories_, [&](const auto& entry) { return entry.second.lastList != lists_; });
     return std::exchange(list_, {});
@@ -223,12 +240,12 @@ void Flattener::addHalos(std::size_t first, const Context& context) {
 Subject Flattener::subjectOf(const Node& node, const Context& context, History& history) const {
     if (node.kind() == Node::Kind::Drawing) {
         const auto& drawing = static_cast<const engine::Drawing&>(node);
-        const auto& artwork = static_cast<const SvgArtwork&>(drawing.artwork());
+        const SvgArtwork& artwork = artworkOf(drawing);
         const auto color = artwork.takesColor() ? context.color : std::nullopt;
         const std::uint64_t key =
             mixed(withText(std::bit_cast<std::uintptr_t>(&artwork), drawing.fills()), color ? color->rgb : ~0U);
         return {key, artwork.bounds(), [&artwork, &drawing, color] { return artwork.painter(color, drawing.fills()); },
-                true};
+                Painting::OnAnyThread};
     }
     if (node.kind() == Node::Kind::Text) {
         const auto& field = static_cast<const engine::TextField&>(node);

@@ -3,11 +3,11 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <numbers>
-#include <thread>
 #include <utility>
+
+#include "render/side_by_side.h"
 
 namespace render {
 namespace {
@@ -128,7 +128,7 @@ RasterCache::Shared RasterCache::findExact(const Subject& subject, const Matrix&
 RasterCache::Shared RasterCache::exact(const Subject& subject, const Matrix& shape) {
     if (Shared known = findExact(subject, shape)) return known;
     const auto raster = keep(subject.key, blankRaster(subject.bounds, shape));
-    blanks_.push_back({raster, subject.makePainter(), subject.portable});
+    blanks_.push_back({raster, subject.makePainter(), subject.painting});
     return raster;
 }
 
@@ -138,7 +138,7 @@ RasterCache::Shared RasterCache::prompt(const Subject& subject, const Matrix& sh
     const double pixels = box.width * box.height;
     const bool ordered = inTheMaking_.contains(subject.key);
     const bool affordable = pixels < smallPixels || (!ordered && pixelsThisFrame_ + pixels < pixelsPerFrame);
-    if (affordable || !subject.portable || shape.scaleX() <= draftShape.a) {
+    if (affordable || subject.painting != Painting::OnAnyThread || shape.scaleX() <= draftShape.a) {
         pixelsThisFrame_ += pixels;
         return exact(subject, shape);
     }
@@ -158,23 +158,17 @@ std::shared_ptr<Raster> RasterCache::keep(std::uint64_t key, Raster raster) {
 }
 
 void RasterCache::paintNew() {
-    const std::size_t mostExtraThreads = std::clamp(std::thread::hardware_concurrency(), 1U, 6U) - 1;
-    constexpr std::size_t blanksPerThread = 3;
     const std::vector<Blank> blanks = std::exchange(blanks_, {});
-    std::atomic<std::size_t> next = 0;
-    const auto paintPortable = [&] {
-        for (std::size_t i = next++; i < blanks.size(); i = next++) {
-            if (blanks[i].portable) paint(*blanks[i].raster, blanks[i].painter);
-        }
+    const auto paintIf = [](Painting when, const Blank& blank) {
+        if (blank.painting == when) paint(*blank.raster, blank.painter);
     };
-    std::vector<std::future<void>> threads(std::min(mostExtraThreads, blanks.size() / blanksPerThread));
-    for (auto& thread : threads) thread = std::async(std::launch::async, paintPortable);
-    paintPortable();
-    for (auto& thread : threads) thread.get();
-    // In their order, and last: a halo is made from an earlier raster.
-    for (const Blank& blank : blanks) {
-        if (!blank.portable) paint(*blank.raster, blank.painter);
-    }
+    const auto paintAll = [&](Painting when) {
+        for (const Blank& blank : blanks) paintIf(when, blank);
+    };
+    sideBySide(
+        blanks.size(), [&](std::size_t i) { paintIf(Painting::OnAnyThread, blanks[i]); },
+        [&] { paintAll(Painting::OnThisThread); });
+    paintAll(Painting::AfterAllOthers);
 }
 
 void RasterCache::collect(bool wait) {
@@ -201,7 +195,7 @@ RasterCache::Shared RasterCache::halo(const Raster& raster, double radius) {
         cairo_set_source_rgb(canvas, 1, 1, 1);
         cairo_mask_surface(canvas, spreadSilhouette(raster, box, radius).get(), box.x, box.y);
     };
-    return exact({mixed(0x910f, raster.serial), box, [&] { return spread; }}, {});
+    return exact({mixed(0x910f, raster.serial), box, [&] { return spread; }, Painting::AfterAllOthers}, {});
 }
 
 void RasterCache::trim(std::size_t budget) {

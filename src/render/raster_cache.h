@@ -11,13 +11,15 @@
 
 namespace render {
 
+/// Where and when a painter may run.
+enum class Painting { OnAnyThread, OnThisThread, AfterAllOthers };
+
 /// Something that can be rasterised. Equal keys give equal pictures.
 struct Subject {
     std::uint64_t key = 0;
     engine::Rect bounds;
     std::function<Painter()> makePainter;
-    /// Whether its painter may run on another thread.
-    bool portable = false;
+    Painting painting = Painting::OnThisThread;
 };
 
 /// A subject's pixels under one scale and rotation.
@@ -63,7 +65,7 @@ private:
     struct Blank {
         std::shared_ptr<Raster> raster;
         Painter painter;
-        bool portable;
+        Painting painting;
     };
 
     template <class Fits>

@@ -15,7 +15,9 @@ class SvgArtwork final : public engine::Artwork {
 public:
     SvgArtwork(Sheets& sheets, std::string name);
 
+    /// Different drawings may be measured on different threads.
     engine::Rect bounds() const override;
+    bool measured() const { return bounds_.has_value(); }
     bool hasInkAt(engine::Point point) const override;
     /// Whether the colour that a clip gives makes any difference.
     bool takesColor() const { return takesColor_; }
