@@ -103,6 +103,11 @@ void addDamage(std::vector<Rect>& damage, Rect rect) {
 
 }  // namespace
 
+bool Item::hidesAllBeneath() const {
+    if (!raster || !raster->opaque || alpha < 1 || cut || !toPixels.upright()) return false;
+    return nearestPixels(toPixels.apply(rect)).intersection(bounds) == bounds;
+}
+
 bool Item::looksLike(const Item& other) const {
     return raster == other.raster && toPixels == other.toPixels && alpha == other.alpha && color == other.color &&
            bounds == other.bounds && (cut ? cut->key : 0) == (other.cut ? other.cut->key : 0);

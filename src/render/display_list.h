@@ -38,7 +38,8 @@ struct Item {
 
     /// Whether its pixels go one to one onto the picture's.
     bool aligned() const { return toPixels.a == 1 && toPixels.d == 1 && toPixels.upright(); }
-    bool hidesAllBeneath() const { return raster && raster->opaque && aligned() && alpha >= 1 && !cut; }
+    /// Whether nothing shows through it anywhere within `bounds`.
+    bool hidesAllBeneath() const;
     bool looksLike(const Item& other) const;
 };
 

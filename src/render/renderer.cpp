@@ -54,7 +54,10 @@ void paintItem(cairo_t* canvas, const Item& item, const Rect& within) {
     if (item.raster) {
         cairo_set_source_surface(canvas, item.raster->surface.get(), item.rect.x, item.rect.y);
         cairo_pattern_set_filter(cairo_get_source(canvas), CAIRO_FILTER_BILINEAR);
-        if (item.hidesAllBeneath()) cairo_set_operator(canvas, CAIRO_OPERATOR_SOURCE);
+        if (item.hidesAllBeneath()) {
+            cairo_pattern_set_extend(cairo_get_source(canvas), CAIRO_EXTEND_PAD);
+            cairo_set_operator(canvas, CAIRO_OPERATOR_SOURCE);
+        }
         cairo_paint_with_alpha(canvas, item.alpha);
     } else {
         setColor(canvas, item.color, item.alpha);
