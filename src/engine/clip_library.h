@@ -29,7 +29,7 @@ public:
     /// Lets go of all that was read. Clips that exist keep their designs.
     void trim();
     /// Turns `trim` off, for a library that serves many runs in a row.
-    void keepEverything() { trims_ = false; }
+    void keepEverything(bool keep) { trims_ = !keep; }
 
 private:
     std::shared_ptr<const ClipDesign> read(const std::string& name, const Value& document);

@@ -108,7 +108,7 @@ std::uint64_t mixed(std::uint64_t key, std::uint64_t value) {
 RasterCache::RasterCache() {
     // Left to adapt, the allocator soon keeps the pixels of every dropped raster, in a heap for each thread.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    mallopt(M_ARENA_MAX, 6);
+    mallopt(M_ARENA_MAX, 3);
 }
 
 template <class Fits>

@@ -12,8 +12,11 @@ render::Studio& studio() {
 }
 
 engine::ClipLibrary& library() {
-    static engine::ClipLibrary library(installFolder() + "/assets", studio());
-    library.keepEverything();
+    static engine::ClipLibrary library = [] {
+        engine::ClipLibrary shared(installFolder() + "/assets", studio());
+        shared.keepEverything(true);
+        return shared;
+    }();
     return library;
 }
 

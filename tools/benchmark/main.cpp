@@ -101,6 +101,7 @@ void printWindow() {
 }  // namespace benchmark
 
 int main(int argc, char** argv) try {
+    support::library().keepEverything(false);
     const std::string what = argc > 1 ? argv[1] : "";
     if (what.empty() || what == "frames") benchmark::printFrames(argc > 2 ? argv[2] : "");
     if (what.empty() || what == "memory") benchmark::printMemory();
