@@ -43,6 +43,7 @@ void Monkey::playFor(double ms) {
         const double start = now();
         act();
         ms -= now() - start;
+        visited_.insert(piece().empty() ? page() : piece());
         if (!take(device::Output::Kind::Quit).empty()) {
             renderer_.reset();
             restart();

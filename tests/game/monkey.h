@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/random.h"
@@ -14,6 +16,8 @@ public:
     explicit Monkey(const support::Setup& setup);
 
     void playFor(double ms);
+    /// The pages and game pieces that it has been on, so that a long run can tell how far it got.
+    const std::set<std::string>& visited() const { return visited_; }
     /// Prefers whatever closes or leaves, and plays on where there is no such thing. Throws if it is stuck.
     void findTheTitle();
 
@@ -30,6 +34,7 @@ private:
 
     engine::Random random_;
     std::unique_ptr<render::Renderer> renderer_;
+    std::set<std::string> visited_;
 };
 
 }  // namespace game

@@ -32,6 +32,9 @@ TEST_P(MonkeyRun, BreaksNothingAndCanAlwaysGetHome) {
             monkey.findTheTitle();
         }) << "seed "
            << seed;
+        std::cout << "visited " << monkey.visited().size() << ":";
+        for (const std::string& place : monkey.visited()) std::cout << ' ' << place;
+        std::cout << std::endl;
     }
 }
 
