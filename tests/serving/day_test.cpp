@@ -70,6 +70,7 @@ TEST(Day, AFailedLevelTakesItsCoinsBackAndStartsAgainAtOnce) {
     keeper.startDay();
     keeper.serveUntil(24);
     keeper.waitForClosing();
+    EXPECT_EQ(keeper.total(), 50);
     keeper.choose("levelfail.try_btn");
     EXPECT_EQ(keeper.node("cont_mc").children().size(), 1U);
     EXPECT_EQ(keeper.number("level_txt"), 1);
