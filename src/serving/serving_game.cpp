@@ -127,6 +127,8 @@ void ServingGame::fail() {
     floor_.close();
     timeShop_.abandon();
     shop_.till.forfeit();
+    // The day's earnings stay on the board beside the panel; the total shows what is left.
+    shop_.showNumber("fn_txt", shop_.till.total());
     shop_.view.child("stop_mc").show();
     engine::Node& panel = shop_.view.child("levelfail");
     scope_.tween(panel, slideIn);

@@ -35,21 +35,29 @@ TEST(Career, AllLevelsCanBeWonAtAHumanPace) {
         keeper.startDay();
         keeper.serveUntil(keeper.number("traget_txt"));
         keeper.photograph(engine::numbered("level", level));
-        RecordProperty(engine::numbered("spareSeconds", level), framesUntilClosing(keeper) / engine::frameRate);
+        RecordProperty(engine::numbered("spareSeconds", level),
+                       std::to_string(framesUntilClosing(keeper) / double{engine::frameRate}));
     }
     EXPECT_EQ(keeper.page(), "endpage");
     EXPECT_THAT(keeper.stored("levels"), HasSubstr(R"("thatlevel":1,)"));
 }
 
 TEST(Day, ExactlyTheTargetWinsAndIsOnTheDiskAtOnce) {
-    Shopkeeper keeper({});
+    Shopkeeper keeper({.slowdown = 0.02});
     keeper.startDay();
     keeper.serveUntil(8);
     for (int wasted = 0; wasted < 3; ++wasted) keeper.carry(keeper.build({}), "trash_mc");
     keeper.serveUntil(25);
     ASSERT_EQ(keeper.score(), 25);
     keeper.waitForClosing();
-    EXPECT_EQ(keeper.stored("levels"), R"({"scCount":25,"thatlevel":2,"timeVar":0})");
+    // All that a kill at this moment leaves behind.
+    const std::string onDisk = keeper.stored("levels");
+    EXPECT_EQ(onDisk, R"({"scCount":25,"thatlevel":2,"timeVar":0.02})");
+    Shopkeeper revived({}, {.stores = {{"levels", onDisk}}});
+    EXPECT_EQ(revived.number("daypanel.leveldat"), 2);
+    EXPECT_EQ(revived.number("daypanel.tots"), 25);
+    revived.startDay();
+    EXPECT_NEAR(framesUntilClosing(revived), 151.5 / 0.07, 2);
 
     keeper.restart();
     keeper.enterShop();
@@ -62,7 +70,9 @@ TEST(Day, AFailedLevelTakesItsCoinsBackAndStartsAgainAtOnce) {
     keeper.startDay();
     keeper.serveUntil(24);
     keeper.waitForClosing();
+    EXPECT_EQ(keeper.total(), 50);
     keeper.choose("levelfail.try_btn");
+    EXPECT_EQ(keeper.node("cont_mc").children().size(), 1U);
     EXPECT_EQ(keeper.number("level_txt"), 1);
     EXPECT_EQ(keeper.total(), 50);
     EXPECT_EQ(framesUntilClosing(keeper), 1684);
@@ -91,10 +101,13 @@ TEST(Pause, FreezesEverything) {
     keeper.startDay();
     const int slot = keeper.nextCustomer();
     keeper.carry(keeper.build({}), "hole1");
+    keeper.carry("cone_mc", "machin.mac.hit");
+    keeper.tap("cream_mc");
+    keeper.waitFrames(14);
     keeper.tap("pause_mc");
     const auto state = [&] {
         return std::tuple(keeper.frame("timeload"), keeper.frame(keeper.customer(slot) + ".load1"),
-                          keeper.node("level1.cont_mc").children().size(), keeper.score());
+                          keeper.node("level1.cont_mc").children().size(), keeper.score(), keeper.frame("machin.crm1"));
     };
     const auto before = state();
     keeper.wait(90'000);

@@ -87,9 +87,14 @@ TEST(Floor, SauceNeedsAnIceCreamAndAMoment) {
     EXPECT_THAT(keeper.takeEffects(), IsEmpty());
 
     keeper.carry(keeper.build({}), "chase_machin.hit");
-    keeper.tap("chase_mc");
+    keeper.wait(1000);
     keeper.carry("chase_machin.hit", "hole2");
-    EXPECT_EQ(keeper.read("ic2", "g").sauce, noExtra);
+    EXPECT_EQ(keeper.read("ic2", "g").sauce, noExtra) << "the press on the empty machine poured nothing";
+
+    keeper.carry(keeper.build({}), "chase_machin.hit");
+    keeper.tap("chase_mc");
+    keeper.carry("chase_machin.hit", "hole3");
+    EXPECT_EQ(keeper.read("ic3", "g").sauce, noExtra) << "taken before the sauce came";
 }
 
 TEST(Floor, ARefusedIceCreamStaysInTheHand) {
@@ -110,6 +115,31 @@ TEST(Floor, ARefusedIceCreamStaysInTheHand) {
     dropOn(keeper, "hole2");
     EXPECT_FALSE(keeper.sees("iceCream"));
     EXPECT_EQ(keeper.read("ic2", "g"), IceCream{});
+}
+
+/// Moves `carrier` so that the middle of `moved`, one of its parts, comes to lie over the middle of `target`.
+void bringOver(const Shopkeeper& keeper, std::string_view carrier, std::string_view moved, std::string_view target) {
+    const engine::Point from = keeper.centreOf(moved);
+    const engine::Point to = keeper.centreOf(target);
+    engine::Node& node = keeper.node(carrier);
+    node.moveTo({node.x() + to.x - from.x, node.y() + to.y - from.y});
+}
+
+TEST(Floor, OnlyTheFirstTargetInTurnTakesTheIceCream) {
+    Shopkeeper keeper({.level = 6});
+    keeper.startDay();
+    const int slot = keeper.nextCustomer();
+    const std::string place = engine::numbered("mc", slot);
+    bringOver(keeper, "tray_mc", "hole1.hit", place);
+    keeper.carry(keeper.build({}), place);
+    EXPECT_NE(keeper.frame(keeper.customer(slot) + ".verdict"), 1) << "the customer judged it";
+    EXPECT_FALSE(keeper.sees("ic1"));
+    EXPECT_FALSE(keeper.sees("iceCream"));
+
+    bringOver(keeper, "tray_mc", "hole1.hit", "chase_machin.hit.hi");
+    keeper.carry(keeper.build({}), "chase_machin.hit.hi");
+    EXPECT_TRUE(keeper.sees("chase_machin.ice2"));
+    EXPECT_FALSE(keeper.sees("ic1"));
 }
 
 TEST(Floor, NoDropCanMeanTwoThings) {

@@ -12,7 +12,8 @@ constexpr double panelMs = 3000;
 constexpr double pouringMs = 750;
 
 support::Setup withProgress(support::Setup setup, const Shopkeeper::Start& start) {
-    setup.stores["levels"] = fmt::format(R"({{"thatlevel": {}, "scCount": {}}})", start.level, start.coins);
+    setup.stores.try_emplace("levels", fmt::format(R"({{"thatlevel": {}, "scCount": {}, "timeVar": {}}})", start.level,
+                                                   start.coins, start.slowdown));
     return setup;
 }
 

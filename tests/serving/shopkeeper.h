@@ -17,9 +17,10 @@ public:
     struct Start {
         int level = 1;
         int coins = 0;
+        double slowdown = 0;
     };
 
-    /// Goes as far as the day panel.
+    /// Goes as far as the day panel. A progress store given in `setup` takes the place of `start`.
     explicit Shopkeeper(const Start& start, support::Setup setup = {});
 
     void enterShop();
