@@ -54,6 +54,10 @@ void StandInRating::showRatingDialog(const RateLabels& labels) {
     wire("rate_btn", labels.rateNow, RateOutcome::Rated);
     wire("later_btn", labels.askMeLater, RateOutcome::Later);
     wire("never_btn", labels.neverAskAgain, RateOutcome::Never);
+    // The device's prompt stands over the whole game, also over what the game puts up after it.
+    whileOpen_.eachFrame([this] {
+        if (view_->parent() && view_->parent()->children().back().get() != view_.get()) view_->raise();
+    });
     happened.emit(RateOutcome::Shown);
 }
 
