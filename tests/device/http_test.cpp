@@ -1,5 +1,6 @@
 #include "device/http.h"
 
+#include <curl/curl.h>
 #include <gmock/gmock.h>
 
 #include <chrono>
@@ -79,6 +80,35 @@ TEST_F(Fetching, FieldsGoInTheirOrderEncodedAndAFollowedRedirectAnswers) {
     ASSERT_THAT(seen, testing::SizeIs(3));
     EXPECT_EQ(seen[0].target, "/moved?r=a/b&z=a%20b%26c%3Dd&a=%C3%BC%2C");
     EXPECT_EQ(seen[2].body, "id_game=7%2F8&device_id=%C3%A9");
+}
+
+/// What a client that trusts anyone would get.
+std::string fetchedTrustingAnyone(const std::string& url) {
+    std::string body;
+    CURL* easy = curl_easy_init();
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 0L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 0L);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(
+        easy, CURLOPT_WRITEFUNCTION, +[](char* data, std::size_t, std::size_t count, void* to) {
+            static_cast<std::string*>(to)->append(data, count);
+            return count;
+        });
+    curl_easy_perform(easy);
+    curl_easy_cleanup(easy);
+    return body;
+}
+
+TEST_F(Fetching, AServerWithACertificateThatNobodyVouchesForIsRefused) {
+    stand_in::Server impostor(0, stand_in::Server::Security::SelfSigned);
+    impostor.set("/policy", {"the impostor's policy"});
+    const std::string url = impostor.url() + "/policy";
+    ASSERT_EQ(fetchedTrustingAnyone(url), "the impostor's policy");
+    const auto answers = send({.url = url});
+    ASSERT_THAT(answers, testing::SizeIs(1));
+    EXPECT_FALSE(answers[0].ok);
+    EXPECT_EQ(answers[0].body, "");
 }
 
 TEST_F(Fetching, AnEndedScopeHearsNothingAndHoldsNothingUp) {
