@@ -62,6 +62,9 @@ struct Http::Transfer : engine::Job {
         curl_easy_setopt(easy.get(), CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy.get(), CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy.get(), CURLOPT_MAXREDIRS, 5L);
+        // The library's defaults, stated so that nothing turns them off.
+        curl_easy_setopt(easy.get(), CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy.get(), CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(easy.get(), CURLOPT_TIMEOUT_MS, request.timeoutMs);
         curl_easy_setopt(easy.get(), CURLOPT_NOSIGNAL, 1L);
         // Otherwise ending a request would wait for its name look-up.

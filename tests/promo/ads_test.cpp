@@ -78,6 +78,28 @@ TEST(RewardedVideo, OneThatFailsAfterAnEarlierRewardUnlocksNothing) {
     EXPECT_TRUE(player.sees("ad"));
 }
 
+TEST(StandInAds, BackClosesTheAdAndReachesNothingOfTheGame) {
+    Player viewer;
+    viewer.toMode("cooking_btn");
+    viewer.tap("recipe2");
+    viewer.wait(1000);
+    viewer.device().pressKey(device::Key::Back);
+    EXPECT_FALSE(viewer.sees("ad") || viewer.sees("leaveui"));
+    viewer.wait(6000);
+    EXPECT_EQ(viewer.page(), "cookselect");
+    EXPECT_NE(music(viewer), "");
+
+    Player player(allAds);
+    player.toTitle();
+    player.tap("play_btn");
+    player.waitFor("ad.close_btn", 6000);
+    player.device().pressKey(device::Key::Menu);
+    EXPECT_TRUE(player.sees("ad"));
+    player.device().pressKey(device::Key::Back);
+    EXPECT_FALSE(player.sees("ad") || player.sees("leaveui"));
+    EXPECT_EQ(player.page(), "selectPage");
+}
+
 TEST(RewardedVideo, WithAdsOffALockedRecipeStaysLockedAndTheMusicPlaysOn) {
     Player player({.settings = {.ads = shell::AdOffer::Off}});
     player.toMode("cooking_btn");
@@ -162,7 +184,8 @@ TEST(Interstitial, ScreensGoByTheirCadenceAndGiveTheSoundBackThoughThePageHasGon
 }
 
 TEST(RatePrompt, ComesFromTheSecondLaunchUntilItIsAnswered) {
-    for (const std::string answer : {"rate_btn", "later_btn", "never_btn"}) {
+    // The back key puts it off, and reaches nothing of the game.
+    for (const std::string answer : {"rate_btn", "later_btn", "never_btn", "back"}) {
         SCOPED_TRACE(answer);
         Player player({.settings = allAds.settings, .device = {.language = "de"}});
         player.toTitle();
@@ -172,7 +195,8 @@ TEST(RatePrompt, ComesFromTheSecondLaunchUntilItIsAnswered) {
         player.toTitle();
         EXPECT_EQ(player.text("rateBox.title"), "Bewerte uns");
         player.photograph("rate");
-        player.tap(answer);
+        answer == "back" ? player.device().pressKey(device::Key::Back) : player.tap(answer);
+        EXPECT_FALSE(player.sees("rateBox") || player.sees("leaveui"));
         player.restart();
         player.toTitle();
         EXPECT_FALSE(player.sees("rateBox"));

@@ -40,6 +40,19 @@ TEST_F(Privacy, TheBarLeadsToThePolicyAndNeverReturnsAfterOk) {
     EXPECT_THAT(take(consentRoute), SizeIs(2));
 }
 
+TEST_F(Privacy, TheRatePromptStandsOverTheBarThatCameAfterIt) {
+    support::Setup allAds = setup();
+    allAds.settings.ads = AdOffer::All;
+    player.emplace(allAds);
+    player->toTitle();
+    toTitle();
+    player->wait(3000);
+    ASSERT_TRUE(player->sees("rateBox") && player->sees("privacyBar"));
+    EXPECT_FALSE(player->canTouch("btnOk"));
+    player->tap("later_btn");
+    EXPECT_TRUE(player->canTouch("btnOk"));
+}
+
 TEST_F(Privacy, AnAnswerAfterPlayShowsNoBarAndItsTextsAreNeverMarkup) {
     server.set(consentRoute, {R"({"ans":true,"text_msg":"<b>a</b> &amp;","learn_more_msg":"</a>More"})"});
     start();
@@ -78,6 +91,23 @@ TEST_F(Privacy, ThePolicyScrollsBetweenItsEndsAndIsKeptForLater) {
     EXPECT_THAT(readPolicy(), StartsWith("xxx"));
     server.set(pageRoute, {.status = 500});
     EXPECT_THAT(readPolicy(), StartsWith("A sample policy"));
+}
+
+TEST_F(Privacy, ThePolicyLoadsNothingFurtherAndItsLinksLeadNowhere) {
+    const std::string at = server.url();
+    std::string page = "<body><p>Read <a href=\"" + at + "/followed\">this</a> first.</p>";
+    for (const char* tag : {"<img src=\"", "<script src=\"", "<link rel=\"stylesheet\" href=\"", "<iframe src=\""})
+        page += tag + at + "/loaded\">";
+    for (int line = 0; line < 100; ++line) page += "<p>Nothing here is fetched.</p>";
+    page += "</body>";
+    server.set(pageRoute, {page});
+    EXPECT_THAT(readPolicy(), StartsWith("Read this first."));
+    const engine::Node& text = player->node("privacyPolicy.txt");
+    player->tap(engine::Point{text.bounds().x + 80, text.bounds().y + 20});
+    player->wait(1000);
+    EXPECT_THAT(take("/followed"), testing::IsEmpty());
+    EXPECT_THAT(take("/loaded"), testing::IsEmpty());
+    EXPECT_THAT(links(), testing::IsEmpty());
 }
 
 TEST_F(Privacy, ALongPolicyIsLaidOutOnlyWhereItIsRead) {

@@ -259,6 +259,26 @@ TEST_F(Publisher, AHangingServerHoldsNothingUpAndTheButtonStillAnswers) {
     EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(10));
 }
 
+TEST(WithoutAddresses, TheGameIsAsItIsOffline) {
+    support::Player player;
+    player.toTitle();
+    player.wait(3000);
+    EXPECT_FALSE(player.sees("privacyBar"));
+    player.tap("privacy_link");
+    EXPECT_THAT(player.text("privacyPolicy.txt"), HasSubstr("Please connect"));
+    player.tap("btnClose");
+    player.device().pressKey(Key::Back);
+    player.wait(1000);
+    EXPECT_TRUE(player.sees("leave_ui"));
+    EXPECT_FALSE(player.find("bannerMc") || player.find("thumbsContainer"));
+    player.tap("leaveui_no");
+    player.toMode("serving");
+    player.wait(2000);
+    player.tap("daypanel.more_btn");
+    EXPECT_TRUE(player.sees("offlineSign"));
+    EXPECT_FALSE(player.sees("moreGames"));
+}
+
 TEST_F(Publisher, TheCarouselTurnsPausesAndReportsEachGameOnce) {
     start();
     openDialog();

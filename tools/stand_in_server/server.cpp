@@ -1,6 +1,7 @@
 #include "stand_in_server/server.h"
 
 #include <httplib.h>
+#include <openssl/x509.h>
 
 #include <map>
 #include <utility>
@@ -11,12 +12,33 @@ namespace {
 constexpr const char* host = "127.0.0.1";
 constexpr const char* contentType = "application/octet-stream";
 
+std::unique_ptr<httplib::Server> selfSignedServer() {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_RSA_gen(2048), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    if (!key || !certificate) throw std::runtime_error("cannot make a certificate");
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate.get()), 1);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 24 * 60 * 60);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(host), -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    auto server = std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+    if (!server->is_valid()) throw std::runtime_error("cannot speak TLS");
+    return server;
+}
+
 }  // namespace
 
 struct Server::State {
-    httplib::Server http;
+    std::unique_ptr<httplib::Server> server;
+    httplib::Server& http;
+    std::string scheme;
     int port = 0;
     std::thread listener;
+
+    explicit State(Security security);
 
     std::mutex mutex;
     std::condition_variable stopped;
@@ -37,7 +59,12 @@ struct Server::State {
     }
 };
 
-Server::Server(int port) : state_(std::make_unique<State>()) {
+Server::State::State(Security security)
+    : server(security == Security::SelfSigned ? selfSignedServer() : std::make_unique<httplib::Server>()),
+      http(*server),
+      scheme(security == Security::SelfSigned ? "https" : "http") {}
+
+Server::Server(int port, Security security) : state_(std::make_unique<State>(security)) {
     httplib::Server& http = state_->http;
     const auto serve = [this](const auto& request, auto& response) { state_->serve(request, response); };
     http.Get(".*", serve).Post(".*", serve);
@@ -64,7 +91,7 @@ Server::~Server() {
 }
 
 std::string Server::url() const {
-    return std::string("http://") + host + ':' + std::to_string(state_->port);
+    return state_->scheme + "://" + host + ':' + std::to_string(state_->port);
 }
 
 void Server::set(const std::string& route, Answer answer) {

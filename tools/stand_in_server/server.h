@@ -28,8 +28,11 @@ struct Request {
 /// A route is the `r` of "/index.php?r=", or else a path; one without an answer gives 404.
 class Server {
 public:
-    /// Port 0 takes any free one. Throws when it cannot listen.
-    explicit Server(int port = 0);
+    enum class Security { Plain, SelfSigned };
+
+    /// Port 0 takes any free one. Throws when it cannot listen. A self-signed server speaks HTTPS with a certificate
+    /// for 127.0.0.1 that it makes itself and that nobody trusts.
+    explicit Server(int port = 0, Security security = Security::Plain);
     ~Server();
 
     std::string url() const;

@@ -10,8 +10,8 @@
 
 namespace promo {
 
-/// Shows a clip above everything until its `close_btn` is clicked. A clip that calls `watched` gives the reward
-/// and closes by itself.
+/// Shows a clip above everything until its `close_btn` is clicked or the back key is pressed; the game hears no key
+/// meanwhile. A clip that calls `watched` gives the reward and closes by itself.
 class StandInAd final : public FullScreenAd {
 public:
     StandInAd(engine::Stage& stage, device::Device& device, std::string document);

@@ -12,6 +12,8 @@ namespace {
 constexpr int highestCount = 1'000'000;
 constexpr double secondsADay = 24 * 60 * 60;
 constexpr double latestTime = 1e12;
+/// The prompt stands over the whole app, so it hears the keys before anything of the game does.
+constexpr int keyPriority = 1000;
 
 /// Days pass between runs, where the virtual clock does not reach.
 double calendarSeconds() {
@@ -54,6 +56,17 @@ void StandInRating::showRatingDialog(const RateLabels& labels) {
     wire("rate_btn", labels.rateNow, RateOutcome::Rated);
     wire("later_btn", labels.askMeLater, RateOutcome::Later);
     wire("never_btn", labels.neverAskAgain, RateOutcome::Never);
+    // The device's prompt stands over the whole game, also over what the game puts up after it.
+    whileOpen_.eachFrame([this] {
+        if (view_->parent() && view_->parent()->children().back().get() != view_.get()) view_->raise();
+    });
+    whileOpen_.listen(
+        device_.keyPressed,
+        [this](device::KeyEvent& event) {
+            event.stopPropagation();
+            if (event.key == device::Key::Back) answer(RateOutcome::Later);
+        },
+        keyPriority);
     happened.emit(RateOutcome::Shown);
 }
 
