@@ -90,7 +90,7 @@ TEST(ScoopFill, EndsTwoSecondsAfterTheLastDropInTheBrownieAndCupcakeRecipes) {
 
 TEST(ScoopFill, SkipDuringTheLastFillMovesOneStep) {
     // The fill clip that is still playing calls back when it ends; the step that it belonged to has gone by then.
-    for (const auto& [number, play] : {std::pair<int, Play>{6, playScoopFill}, {9, playGarnish}}) {
+    for (const auto& [number, play] : {std::pair<int, Play>{6, playScoopFill}, {8, playHoldFill}, {9, playGarnish}}) {
         Cook cook(cone4Course, number);
         play(cook);
         cook.pressButton("skip");
