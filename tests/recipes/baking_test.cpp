@@ -89,11 +89,14 @@ TEST(ScoopFill, EndsTwoSecondsAfterTheLastDropInTheBrownieAndCupcakeRecipes) {
 }
 
 TEST(ScoopFill, SkipDuringTheLastFillMovesOneStep) {
-    Cook cook(cone4Course, 6);
-    playScoopFill(cook);
-    cook.pressButton("skip");
-    cook.wait(10000);
-    EXPECT_EQ(cook.step(), 7);
+    // The fill clip that is still playing calls back when it ends; the step that it belonged to has gone by then.
+    for (const auto& [number, play] : {std::pair<int, Play>{6, playScoopFill}, {8, playHoldFill}, {9, playGarnish}}) {
+        Cook cook(cone4Course, number);
+        play(cook);
+        cook.pressButton("skip");
+        cook.wait(10000);
+        EXPECT_EQ(cook.step(), number + 1);
+    }
 }
 
 TEST(HoldFill, FillsOnlyWhileAFreshPressIsDown) {

@@ -79,6 +79,20 @@ TEST(Rub, ClicksOnceAndAdvances1400MsAfterTheLastStroke) {
     EXPECT_THAT(cook.takeEffects(), ElementsAre("click"));
 }
 
+TEST(Rub, TheFoodLiesWhereTheToolIsHeld) {
+    // The tool is kept inside this area while it rubs, so food drawn beyond it could not be reached.
+    constexpr engine::Rect area{400, 350, 500, 250};
+    for (const auto& [course, number] : {std::pair{cone2Course, 8}, {cone2Course, 10}, {cone3Course, 4}}) {
+        SCOPED_TRACE(testing::Message() << course << " step " << number);
+        Cook cook(course, number);
+        const engine::Node& food = cook.node("bowl.cake");
+        EXPECT_EQ(food.bounds().intersection(area), food.bounds());
+        playRub(cook);
+        EXPECT_EQ(cook.frame("bowl.cake"), 60);
+        EXPECT_EQ(food.bounds().intersection(area), food.bounds());
+    }
+}
+
 TEST(RepeatDrop, TakesSixDropsAndSendsTheDishHomeEmpty) {
     Cook cook(cone2Course, 9);
     cook.pickUp("item1");
