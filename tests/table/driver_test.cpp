@@ -13,6 +13,9 @@ TEST(CookRecipe, IsPlayedToPlayAgainTwiceInOneRun) {
             EXPECT_EQ(chef.sees("back_btn"), step > 1);
             EXPECT_EQ(chef.sees("skip_btn"), step < 13);
             EXPECT_EQ(chef.sees("store"), step == 1);
+            if (step > 1) {
+                EXPECT_FALSE(chef.canTouch("store"));
+            }
             chef.playStep();
         }
         EXPECT_FALSE(chef.sees("menu_btn"));
@@ -59,18 +62,29 @@ TEST(CookRecipe, AnAdComesAtEveryFifthCountAndTheNextStepWaitsBehindIt) {
 TEST(CookRecipe, APressJustAfterAStepHasEndedMovesOneStepFromIt) {
     struct Case {
         int step;
+        /// None: the next step comes by itself within 700 ms, so the others are pressed in that time.
         const char* button;
         int expected;
     };
-    const Case cases[] = {{12, "skip_btn", 13}, {12, "back_btn", 11}, {12, "menu_btn", 0}, {1, "skip_btn", 2}};
+    const Case cases[] = {{12, nullptr, 13},   {12, "skip_btn", 13}, {12, "back_btn", 11},
+                          {12, "menu_btn", 0}, {1, nullptr, 2},      {1, "skip_btn", 2}};
     for (const auto& [step, button, expected] : cases) {
-        Chef chef(step);
+        Chef chef(step, {});
         chef.playStep();
-        // Into the 700 ms between the end and the next step.
         chef.wait(step == 1 ? 1300 : 4900);
         ASSERT_EQ(chef.step(), step);
+        if (!button) {
+            chef.wait(700);
+            EXPECT_EQ(chef.step(), expected) << step;
+            continue;
+        }
         chef.tap(button);
-        chef.wait(3000);
+        chef.wait(1000);
+        // The step that has ended stays while the ad screen plays: its own follow-up is not to come in between.
+        if (expected != 0) {
+            EXPECT_EQ(chef.step(), step) << button;
+        }
+        chef.wait(2100);
         EXPECT_EQ(chef.step(), expected) << button;
         EXPECT_EQ(chef.page(), expected == 0 ? "startPage" : "gamePage");
     }

@@ -201,8 +201,17 @@ TEST(Cooling, TakesALevelOf41) {
     EXPECT_FALSE(chef.device().capturing());
 }
 
-TEST(Syrups, FindTheConesAsTheyWereMadeUnlessReachedByBack) {
+TEST(Syrups, FindTheConesAsTheyWereMadeUnlessReachedByBackOrSkip) {
     Chef chef(11);
+    chef.wait(400);
+    chef.press(chef.pointOn("coneDrag2"));
+    for (const auto cone : {".cone1", ".cone2"}) chef.put("coneDrag2", std::string("tray12_mc") + cone + ".hit_mc");
+    ASSERT_THAT(coneFrames(chef, "tray12_mc"), ElementsAre(3, 3, 1, 1, 1, 1));
+    chef.wait(1000);
+    chef.tap("skip_btn");
+    EXPECT_THAT(coneFrames(chef, "tray13_mc"), ElementsAre(1, 1, 1, 1, 1, 1));
+
+    chef.tap("back_btn");
     chef.playStep();
     chef.waitForStep(12);
     EXPECT_THAT(coneFrames(chef, "tray13_mc"), ElementsAre(2, 2, 1, 1, 3, 3));

@@ -4,7 +4,8 @@ namespace recipes::table {
 namespace {
 
 constexpr std::array ingredients{"egg_mc", "sugar_mc", "butter_mc", "milk_mc", "extract_mc"};
-constexpr engine::Point hintOffset{60, -130};
+/// While an ingredient is carried, the fingertip rests on the rim of the bowl.
+constexpr engine::Point hintOffset{60, -70};
 constexpr engine::Point parkOffset{150, -30};
 constexpr engine::Point switchHint{218, 339};
 constexpr int barFull = 84;
