@@ -28,16 +28,16 @@ std::string marks(const Worker& worker) {
 }
 
 TEST(FactoryShift, AMatchedCupEarnsThePointsOfItsItems) {
-    static_assert(pointsFor({{1, 3, 1, 2}}) == 55);
-    Worker worker(stocked);
+    // With this seed the first customer asks for flavour 3, cream 1 and topping 2 in cup 1.
+    Worker worker(R"({"levels":1,"score":0,"c1":[1],"c2":[1,3],"c3":[1],"c4":[1,2]})");
     worker.start();
     const Sundae wish = worker.read("hh1");
-    ASSERT_NE(wish, plain);
+    ASSERT_EQ(wish, (Sundae{{1, 3, 1, 2}}));
     worker.make(wish);
     EXPECT_EQ(worker.awaitVerdict(), greatJob);
     EXPECT_EQ(worker.read("dopen_mc.made"), wish);
-    EXPECT_EQ(worker.text("cont1_mc._mc._txt"), std::to_string(pointsFor(wish)));
-    EXPECT_EQ(worker.text("score_txt"), std::to_string(pointsFor(wish)) + "/1200");
+    EXPECT_EQ(worker.text("cont1_mc._mc._txt"), "55");
+    EXPECT_EQ(worker.text("score_txt"), "55/40");
     worker.wait(500);
     EXPECT_TRUE(worker.node("cont1_mc").children().empty());
 }

@@ -1,5 +1,7 @@
 #include "factory/worker.h"
 
+#include "factory/order_book.h"
+
 namespace factory {
 namespace {
 
@@ -62,10 +64,13 @@ void Worker::make(const Sundae& sundae) {
     }
 }
 
-void Worker::workLevel() {
+int Worker::workLevel() {
+    int spareSeconds = -1;
     while (pause(reactionMs)) {
-        if (!sees("ipanel_mc.ss6")) make(read("ticket"));
+        if (spareSeconds < 0 && targetReached()) spareSeconds = std::stoi(text("time_txt"));
+        if (mayConfirm()) make(read("ticket"));
     }
+    return spareSeconds;
 }
 
 std::string Worker::awaitVerdict() {
@@ -76,6 +81,19 @@ std::string Worker::awaitVerdict() {
 
 bool Worker::timeIsUp() const {
     return page() != "gamepage" || text("time_txt") == "0";
+}
+
+bool Worker::mayConfirm() const {
+    for (int place = 1; place < queueLength; ++place) {
+        if (sees(engine::numbered("hh", place) + ".glow")) return true;
+    }
+    return false;
+}
+
+bool Worker::targetReached() const {
+    const std::string score = text("score_txt");
+    const std::size_t slash = score.find('/');
+    return std::stoi(score.substr(0, slash)) >= std::stoi(score.substr(slash + 1));
 }
 
 bool Worker::pause(double ms) {
