@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "factory/worker.h"
 
 namespace factory {
@@ -75,6 +77,28 @@ TEST(FactoryShift, WithSixCardsOutAPressShowsTheWaitSignUntilTheVerdict) {
     for (int order = 2; order <= 6; ++order) EXPECT_EQ(worker.awaitVerdict(), greatJob) << order;
     worker.make(plain);
     EXPECT_EQ(worker.awaitVerdict(), greatJob);
+}
+
+TEST(FactoryShift, NoTimingOfPressesStallsTheLine) {
+    Worker worker;
+    worker.start("t2");
+    std::mt19937 random(3);
+    std::uniform_int_distribution button(1, 4);
+    std::uniform_int_distribution frames(0, 14);
+    int waitSigns = 0;
+    for (int press = 0; press < 3000; ++press) {
+        worker.tap(engine::numbered("bgClip1.c", button(random)));
+        if (worker.frame("waitmc") > 1) ++waitSigns;
+        worker.waitFrames(frames(random));
+    }
+    EXPECT_GT(waitSigns, 0);
+    EXPECT_GT(std::stoi(worker.text("hh1.cup_txt")), 100);
+
+    // However the presses fell, the cards that are out are made and judged as ever.
+    worker.waitUntil([&] { return !worker.sees("hh6.glow"); }, "room for a card", 60000);
+    const int next = std::stoi(worker.text("ticket.cup_txt"));
+    worker.make(plain);
+    worker.waitUntil([&] { return std::stoi(worker.text("hh1.cup_txt")) > next; }, "the last card's verdict", 120000);
 }
 
 TEST(FactoryShift, EachStationWaitsForItsPartAndTheStatusPanelTellsWhere) {
