@@ -51,7 +51,6 @@ TEST(FactoryShift, AWrongCupCostsNothingAndMovesTheQueueOn) {
     wrong[Machine::Topping] = 3 - wrong[Machine::Topping];
     const Sundae second = worker.read("hh2");
     worker.make(wrong);
-    worker.make(second);
 
     EXPECT_EQ(worker.awaitVerdict(), "WRONG");
     worker.wait(500);
@@ -59,6 +58,7 @@ TEST(FactoryShift, AWrongCupCostsNothingAndMovesTheQueueOn) {
     EXPECT_EQ(worker.read("hh1"), second);
     EXPECT_EQ(worker.read("ipanel_mc.ss1"), second);
     EXPECT_EQ(worker.text("ipanel_mc.ss6.cup_txt"), "7");
+    worker.make(second);
     EXPECT_EQ(worker.awaitVerdict(), greatJob);
 }
 

@@ -1,5 +1,7 @@
 #include "factory/worker.h"
 
+#include <stdexcept>
+
 #include "factory/order_book.h"
 
 namespace factory {
@@ -7,6 +9,8 @@ namespace {
 
 constexpr double reactionMs = 500;
 constexpr double slideMs = 1000;
+/// No person taps faster than this.
+constexpr double quickestTapMs = 250;
 
 support::Setup withStore(support::Setup setup, const std::string& store) {
     if (!store.empty()) setup.stores["tamso"] = store;
@@ -23,12 +27,13 @@ Worker::Worker(const std::string& store, support::Setup setup) : Player(withStor
 
 void Worker::enter(const char* modeButton) {
     toMode("factory_btn");
-    tap(modeButton);
+    wait(reactionMs);
+    touch(modeButton);
     wait(reactionMs);
 }
 
 void Worker::closeHelp() {
-    tap("inp.clo");
+    touch("inp.clo");
     wait(slideMs);
 }
 
@@ -42,19 +47,20 @@ Sundae Worker::read(const std::string& picture) const {
 }
 
 void Worker::openTray(Machine machine) {
-    tap(onFloor("b", machine));
+    touch(onFloor("b", machine));
     wait(slideMs);
 }
 
 void Worker::pick(Machine machine, int item) {
+    if (!pause(reactionMs)) return;
     openTray(machine);
     if (!pause(reactionMs)) return;
-    tap(engine::numbered("panel_mc.a", item));
+    touch(engine::numbered("panel_mc.a", item));
     wait(slideMs);
 }
 
 void Worker::confirm(Machine machine) {
-    if (pause(reactionMs)) tap(onFloor("c", machine));
+    if (pause(reactionMs)) touch(onFloor("c", machine));
 }
 
 void Worker::make(const Sundae& sundae) {
@@ -94,6 +100,15 @@ bool Worker::targetReached() const {
     const std::string score = text("score_txt");
     const std::size_t slash = score.find('/');
     return std::stoi(score.substr(0, slash)) >= std::stoi(score.substr(slash + 1));
+}
+
+void Worker::touch(const std::string& path) {
+    // A restart sets the clock back.
+    const double sinceLast = now() - lastTouchMs_;
+    if (sinceLast >= 0 && sinceLast < quickestTapMs)
+        throw std::logic_error("a tap on " + path + " faster than a person's");
+    tap(path);
+    lastTouchMs_ = now();
 }
 
 bool Worker::pause(double ms) {

@@ -37,6 +37,10 @@ private:
     bool targetReached() const;
     /// Waits as a player would; false when the time is up by then.
     bool pause(double ms);
+    /// Taps as a person can, and no faster.
+    void touch(const std::string& path);
+
+    double lastTouchMs_ = -1e9;
 };
 
 }  // namespace factory
