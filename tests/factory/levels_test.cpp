@@ -68,7 +68,9 @@ TEST(FactoryLevels, TheTightestCanBeWonWithoutPurchases) {
     for (const int level : {18, 23}) {
         Worker worker(atLevel(level));
         worker.start();
-        worker.workLevel();
+        const int spareSeconds = worker.workLevel();
+        RecordProperty(engine::numbered("spare", level), spareSeconds);
+        EXPECT_GE(spareSeconds, 0) << level;
         EXPECT_THAT(worker.stored("tamso"), HasSubstr(R"("levels":)" + std::to_string(level + 1)))
             << worker.text("score_txt");
     }
@@ -108,8 +110,9 @@ TEST(FactoryLevels, AllCanBeWonInARow) {
     Worker worker;
     worker.start();
     for (int level = 1; level <= lastLevel; ++level) {
-        worker.workLevel();
-        RecordProperty(engine::numbered("level", level), worker.text("score_txt"));
+        const int spareSeconds = worker.workLevel();
+        RecordProperty(engine::numbered("level", level),
+                       worker.text("score_txt") + ", " + std::to_string(spareSeconds) + " s to spare");
         worker.wait(2000);
         if (level < lastLevel) worker.tap("next_btn");
     }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "factory/worker.h"
 
 namespace factory {
@@ -28,16 +30,16 @@ std::string marks(const Worker& worker) {
 }
 
 TEST(FactoryShift, AMatchedCupEarnsThePointsOfItsItems) {
-    static_assert(pointsFor({{1, 3, 1, 2}}) == 55);
-    Worker worker(stocked);
+    // With this seed the first customer asks for flavour 3, cream 1 and topping 2 in cup 1.
+    Worker worker(R"({"levels":1,"score":0,"c1":[1],"c2":[1,3],"c3":[1],"c4":[1,2]})");
     worker.start();
     const Sundae wish = worker.read("hh1");
-    ASSERT_NE(wish, plain);
+    ASSERT_EQ(wish, (Sundae{{1, 3, 1, 2}}));
     worker.make(wish);
     EXPECT_EQ(worker.awaitVerdict(), greatJob);
     EXPECT_EQ(worker.read("dopen_mc.made"), wish);
-    EXPECT_EQ(worker.text("cont1_mc._mc._txt"), std::to_string(pointsFor(wish)));
-    EXPECT_EQ(worker.text("score_txt"), std::to_string(pointsFor(wish)) + "/1200");
+    EXPECT_EQ(worker.text("cont1_mc._mc._txt"), "55");
+    EXPECT_EQ(worker.text("score_txt"), "55/40");
     worker.wait(500);
     EXPECT_TRUE(worker.node("cont1_mc").children().empty());
 }
@@ -49,7 +51,6 @@ TEST(FactoryShift, AWrongCupCostsNothingAndMovesTheQueueOn) {
     wrong[Machine::Topping] = 3 - wrong[Machine::Topping];
     const Sundae second = worker.read("hh2");
     worker.make(wrong);
-    worker.make(second);
 
     EXPECT_EQ(worker.awaitVerdict(), "WRONG");
     worker.wait(500);
@@ -57,6 +58,7 @@ TEST(FactoryShift, AWrongCupCostsNothingAndMovesTheQueueOn) {
     EXPECT_EQ(worker.read("hh1"), second);
     EXPECT_EQ(worker.read("ipanel_mc.ss1"), second);
     EXPECT_EQ(worker.text("ipanel_mc.ss6.cup_txt"), "7");
+    worker.make(second);
     EXPECT_EQ(worker.awaitVerdict(), greatJob);
 }
 
@@ -75,6 +77,28 @@ TEST(FactoryShift, WithSixCardsOutAPressShowsTheWaitSignUntilTheVerdict) {
     for (int order = 2; order <= 6; ++order) EXPECT_EQ(worker.awaitVerdict(), greatJob) << order;
     worker.make(plain);
     EXPECT_EQ(worker.awaitVerdict(), greatJob);
+}
+
+TEST(FactoryShift, NoTimingOfPressesStallsTheLine) {
+    Worker worker;
+    worker.start("t2");
+    std::mt19937 random(3);
+    std::uniform_int_distribution button(1, 4);
+    std::uniform_int_distribution frames(0, 14);
+    int waitSigns = 0;
+    for (int press = 0; press < 3000; ++press) {
+        worker.tap(engine::numbered("bgClip1.c", button(random)));
+        if (worker.frame("waitmc") > 1) ++waitSigns;
+        worker.waitFrames(frames(random));
+    }
+    EXPECT_GT(waitSigns, 0);
+    EXPECT_GT(std::stoi(worker.text("hh1.cup_txt")), 100);
+
+    // However the presses fell, the cards that are out are made and judged as ever.
+    worker.waitUntil([&] { return !worker.sees("hh6.glow"); }, "room for a card", 60000);
+    const int next = std::stoi(worker.text("ticket.cup_txt"));
+    worker.make(plain);
+    worker.waitUntil([&] { return std::stoi(worker.text("hh1.cup_txt")) > next; }, "the last card's verdict", 120000);
 }
 
 TEST(FactoryShift, EachStationWaitsForItsPartAndTheStatusPanelTellsWhere) {

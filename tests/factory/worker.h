@@ -24,15 +24,23 @@ public:
     void confirm(Machine machine);
     /// Sets the machines that differ, and confirms each.
     void make(const Sundae& sundae);
-    /// Fills orders until the time is up.
-    void workLevel();
+    /// Fills orders until the time is up. Returns the seconds that were left when the score reached the target,
+    /// or -1 when it never did.
+    int workLevel();
     /// The text of the next verdict.
     std::string awaitVerdict();
 
 private:
     bool timeIsUp() const;
+    /// Whether a customer before the last glows: a press for the sixth card would only show the wait sign.
+    bool mayConfirm() const;
+    bool targetReached() const;
     /// Waits as a player would; false when the time is up by then.
     bool pause(double ms);
+    /// Taps as a person can, and no faster.
+    void touch(const std::string& path);
+
+    double lastTouchMs_ = -1e9;
 };
 
 }  // namespace factory

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "party/decorator.h"
 
 namespace party {
@@ -229,19 +231,53 @@ TEST(PartyAds, ComeAtEveryThirdNextAndEveryThirdDoneOfTheRun) {
     EXPECT_EQ(atDone, "..A.");
 }
 
-TEST(Party, LeavingDuringThePreviewEndsTheModeAndItsClock) {
-    for (const auto& [button, page] : {std::pair{"back_btn", "selectPage"}, {"menu_btn", "startPage"}}) {
-        Decorator player(saved("{}"));
-        player.tap("playGame_btn");
-        player.wait(2500);
+TEST(Party, LeavingByAnyRoadEndsTheModeItsClockAndItsHandlers) {
+    const auto tapLater = [](const char* button) {
+        return [button](Decorator& player) {
+            player.wait(2500);
+            player.tap(button);
+        };
+    };
+    const struct {
+        int unlocked;
+        const char* start;
+        std::function<void(Decorator&)> leave;
+        const char* page;
+    } roads[] = {
+        {1, "playGame_btn", tapLater("back_btn"), "selectPage"},
+        {1, "playGame_btn", tapLater("menu_btn"), "startPage"},
+        {1, "freeGame_btn",
+         [](Decorator& player) {
+             player.waitFor("done_btn");
+             player.tap("done_btn");
+             player.waitFor("exit_btn");
+             player.tap("exit_btn");
+         },
+         "levelPage"},
+        {lastLevel, "playGame_btn",
+         [](Decorator& player) {
+             player.awaitRound();
+             player.copyTarget();
+             player.waitUntil([&] { return player.page() == "endpage"; }, "the end page");
+         },
+         "endpage"},
+    };
+    for (const auto& [unlocked, start, leave, page] : roads) {
+        SCOPED_TRACE(page);
+        Decorator player(unlockedUpTo(unlocked));
+        player.tap(start);
+        player.wait(100);
         const auto clock = player.node("time_txt").shared_from_this();
-        const auto pressed = player.node(button).shared_from_this();
-        player.tap(button);
+        const auto back = player.node("back_btn").shared_from_this();
+        const auto menu = player.node("menu_btn").shared_from_this();
+        leave(player);
+        const std::string stopped = static_cast<engine::TextField&>(*clock).text();
         player.wait(5000);
         EXPECT_EQ(player.page(), page);
         EXPECT_FALSE(player.find("cone_mc"));
-        EXPECT_EQ(static_cast<engine::TextField&>(*clock).text(), "00:02");
-        EXPECT_FALSE(pressed->listens(engine::Pointer::Click));
+        EXPECT_EQ(static_cast<engine::TextField&>(*clock).text(), stopped);
+        EXPECT_FALSE(back->listens(engine::Pointer::Click));
+        EXPECT_FALSE(menu->listens(engine::Pointer::Click));
     }
 }
 
