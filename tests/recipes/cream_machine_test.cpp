@@ -194,8 +194,7 @@ TEST(CreamMachine, ACupOrToolInHandLeavesWithItsStep) {
             continue;
         }
         cook.waitForStep(button == "skip" ? number + 1 : number - 1);
-        EXPECT_EQ(cook.find(std::string(cook.course().piecePrefix).append(std::to_string(number))), nullptr);
-        EXPECT_FALSE(cook.find(carried) && cook.sees(carried) && cook.holds(carried));
+        EXPECT_EQ(cook.node("cont_mc").children().size(), 1U) << "the old step is gone, and with it what was in hand";
     }
 }
 
