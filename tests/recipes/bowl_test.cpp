@@ -298,15 +298,47 @@ TEST(Bowl, TheStandMixerIsSwitchedOnAndOffBetweenIngredients) {
 }
 
 TEST(Bowl, MenuInTheMiddleOfAMixLeavesNoMixerBehind) {
-    Cook cook(cupcakeCourse, 2);
-    playUntilPicture(cook, 9);
-    cook.wait(200);
-    cook.takeEffects();
-    cook.pressButton("menu");
-    cook.wait(500);
-    cook.tap(bareWall);
-    EXPECT_THAT(cook.takeEffects(), Not(Contains("Mixer")));
-    EXPECT_FALSE(cook.stage().root().handCursor());
+    for (const Course* course : {&brownieCourse, &cupcakeCourse}) {
+        SCOPED_TRACE(*course);
+        Cook cook(*course, 2);
+        playUntilPicture(cook, 9);
+        cook.wait(200);
+        cook.press(bareWall);
+        cook.waitFrames(4);
+        cook.release(bareWall);
+        ASSERT_EQ(cook.frame("bowl"), 34) << "halfway through the first mix";
+        cook.takeEffects();
+        cook.pressButton("menu");
+        cook.wait(500);
+        cook.tap(bareWall);
+        cook.wait(500);
+        EXPECT_THAT(cook.takeEffects(), Not(Contains("Mixer")));
+        EXPECT_FALSE(cook.stage().root().handCursor());
+    }
+}
+
+TEST(Bowl, NoSensorListenerOutlivesItsStep) {
+    const struct {
+        const Course& course;
+        std::string_view item;
+        std::string_view button;
+    } cases[] = {{brownieCourse, "item1", "skip"},
+                 {brownieCourse, "item3", "back"},
+                 {cupcakeCourse, "item1", "menu"},
+                 {cupcakeCourse, "item5", "skip"}};
+    for (const auto& [course, item, button] : cases) {
+        SCOPED_TRACE(testing::Message() << course << ' ' << item << ' ' << button);
+        Cook cook(course, 2);
+        dropInBowl(cook, item);
+        ASSERT_TRUE(cook.device().accelerated.any()) << "parked, the item waits for the sensor";
+        cook.pressButton(button);
+        EXPECT_FALSE(cook.device().accelerated.any());
+        cook.shake();
+        cook.tilt(0.5);
+        cook.wait(3000);
+        EXPECT_EQ(cook.overlay(), 0);
+        EXPECT_FALSE(cook.device().accelerated.any()) << "nor on the step that follows";
+    }
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST(CreamMachine, ACakeStaysInHandUntilAFreePlaceTakesIt) {
 }
 
 TEST(CreamMachine, NextRefusesACakeWithoutCream) {
-    for (const auto& [course, number] : {std::pair{&cone1Course, 16}, {&brownieCourse, 7}}) {
+    for (const auto& [course, number] : {std::pair{&cone1Course, 16}, {&brownieCourse, 7}, {&cupcakeCourse, 5}}) {
         SCOPED_TRACE(*course);
         Cook cook(*course, number);
         waitUntilReady(cook);
@@ -163,6 +163,39 @@ TEST(Topping, TheLastToppingOfEachCupReachesTheLastStep) {
     cook.waitForStep(9);
     EXPECT_THAT(layerOfCups(cook, "c2"), ElementsAre(3, 1, 11, 14)) << "cup 3 was still playing at Next";
     EXPECT_THAT(layerOfCups(cook, "c1"), ElementsAre(3, 7, 11, 14));
+}
+
+TEST(CreamMachine, ACupOrToolInHandLeavesWithItsStep) {
+    const struct {
+        const Course& course;
+        int number;
+        std::string_view taken;
+        std::string_view carried;
+        std::string_view button;
+    } cases[] = {{brownieCourse, 7, "cup1", "cream_mc", "skip"},
+                 {cupcakeCourse, 5, "cup2", "cream_mc", "back"},
+                 {brownieCourse, 8, "cone1", "cone1", "skip"},
+                 {brownieCourse, 8, "cone3", "cone3", "menu"}};
+    for (const auto& [course, number, taken, carried, button] : cases) {
+        SCOPED_TRACE(testing::Message() << course << ' ' << number << ' ' << button);
+        Cook cook(course, number);
+        cook.pickUp(taken);
+        cook.dropAt({640, 130});
+        ASSERT_TRUE(cook.holds(carried)) << "a miss keeps it in hand";
+        const engine::Node& image = cook.node(carried);
+        cook.tap(cook.button(button));
+        const engine::Point left = image.toStage({0, 0});
+        cook.move({300, 650});
+        cook.wait(100);
+        EXPECT_EQ(cook.stage().input().dragged(), nullptr);
+        EXPECT_EQ(image.toStage({0, 0}), left) << "it no longer follows the pointer";
+        if (button == "menu") {
+            EXPECT_FALSE(cook.sees(carried));
+            continue;
+        }
+        cook.waitForStep(button == "skip" ? number + 1 : number - 1);
+        EXPECT_EQ(cook.node("cont_mc").children().size(), 1U) << "the old step is gone, and with it what was in hand";
+    }
 }
 
 TEST(Dispenser, OnlyAnEmptyCupTakesTheBall) {

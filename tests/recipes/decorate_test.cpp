@@ -83,7 +83,7 @@ TEST(Decorate, TheEndScreenShowsTheCupcakesAsTheyWereDecorated) {
 }
 
 TEST(Decorate, NextAndDoneInQuickSuccessionStillLeadToAgain) {
-    for (const Course* course : {&cone1Course, &cone3Course}) {
+    for (const Course* course : {&cone1Course, &cone3Course, &brownieCourse, &cupcakeCourse}) {
         for (const auto& [first, second] : {std::pair{"next_bt", "done_bt"}, {"done_bt", "next_bt"}}) {
             SCOPED_TRACE(testing::Message() << *course << ": " << first << " first");
             Cook cook(*course, course->steps);
