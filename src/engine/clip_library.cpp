@@ -101,13 +101,15 @@ std::vector<std::string> ClipLibrary::names() {
     return all;
 }
 
-void ClipLibrary::trim() {
+void ClipLibrary::trim(std::string_view nextUser) {
+    user_ = nextUser;
     if (!trims_) return;
-    files_.clear();
     designs_.clear();
+    std::erase_if(files_, [this](const auto& entry) { return readers_[entry.first].size() < 2; });
 }
 
 const Value* ClipLibrary::file(const std::string& name) {
+    readers_[name].insert(user_);
     if (const auto known = files_.find(name); known != files_.end()) return &known->second;
     const std::ifstream stream(assets_ + "/clips/" + name + ".yaml");
     if (!stream) return nullptr;

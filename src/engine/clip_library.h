@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +27,9 @@ public:
     bool hasSound(const std::string& name) const;
     /// The full name of every document.
     std::vector<std::string> names();
-    /// Lets go of all that was read. Clips that exist keep their designs.
-    void trim();
+    /// Lets go of the designs, and of the documents that fewer than two users have read: what many pages share stays
+    /// parsed. `nextUser` names whoever reads documents from now on. Clips that exist keep their designs.
+    void trim(std::string_view nextUser);
     /// Turns `trim` off, for a library that serves many runs in a row.
     void keepEverything(bool keep) { trims_ = !keep; }
 
@@ -38,6 +40,9 @@ private:
     std::string assets_;
     Graphics& graphics_;
     std::map<std::string, Value> files_;
+    /// Who has read each document.
+    std::map<std::string, std::set<std::string, std::less<>>> readers_;
+    std::string user_;
     std::map<std::string, std::shared_ptr<const ClipDesign>> designs_;
     int nesting_ = 0;
     bool trims_ = true;

@@ -44,6 +44,9 @@ public:
     virtual int textIndexAt(const TextField& field, Point local) = 0;
     /// Lets go of every font. Each is loaded again when a text needs it.
     virtual void releaseFonts() = 0;
+    /// Measures up to `count` drawings ahead of their use, so that the first picture of a page has less to do.
+    /// False once every drawing is measured.
+    virtual bool measureAhead(std::size_t count) = 0;
     /// Null unless the bytes are a PNG or JPEG picture of a sane size. A side that is longer than `longestSide` is
     /// shrunk to that. It may be called on any thread.
     virtual std::shared_ptr<const Image> decodePicture(std::string_view bytes, int longestSide) = 0;

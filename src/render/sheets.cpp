@@ -123,6 +123,16 @@ std::vector<std::string> Sheets::drawingsOf(const std::string& name) {
     return sheet(name).outermost;
 }
 
+std::vector<std::string> Sheets::names() const {
+    std::vector<std::string> all;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_)) {
+        if (entry.path().extension() == ".svg")
+            all.push_back(entry.path().lexically_relative(folder_).replace_extension().string());
+    }
+    std::ranges::sort(all);
+    return all;
+}
+
 const Sheets::Sheet& Sheets::sheet(const std::string& name) {
     if (const auto known = sheets_.find(name); known != sheets_.end()) return known->second;
     Sheet cut;

@@ -21,6 +21,8 @@ public:
     static std::string idOf(std::string_view drawing);
     /// The full names of a sheet's outermost drawings, in their order.
     std::vector<std::string> drawingsOf(const std::string& sheet);
+    /// The names of all sheets, such as "kit/creams".
+    std::vector<std::string> names() const;
 
     struct Reference {
         std::string target;

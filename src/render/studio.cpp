@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "render/side_by_side.h"
+
 namespace render {
 namespace {
 
@@ -61,6 +63,22 @@ const engine::Artwork* Studio::artwork(std::string_view name) {
     if (const auto known = artworks_.find(name); known != artworks_.end()) return &known->second;
     if (!sheets_.has(name)) return nullptr;
     return &artworks_.try_emplace(std::string(name), sheets_, std::string(name)).first->second;
+}
+
+bool Studio::measureAhead(std::size_t count) {
+    if (!sheetsAhead_) sheetsAhead_ = sheets_.names();
+    while (drawingsAhead_.size() < count && !sheetsAhead_->empty()) {
+        std::ranges::copy(sheets_.drawingsOf(sheetsAhead_->back()), std::back_inserter(drawingsAhead_));
+        sheetsAhead_->pop_back();
+    }
+    // Made here, since making one reads the sheets that it refers to; measuring only reads.
+    std::vector<const SvgArtwork*> batch;
+    for (; !drawingsAhead_.empty() && batch.size() < count; drawingsAhead_.pop_back()) {
+        const std::string& name = drawingsAhead_.back();
+        batch.push_back(&artworks_.try_emplace(name, sheets_, name).first->second);
+    }
+    sideBySide(batch.size(), [&](std::size_t i) { batch[i]->bounds(); });
+    return !drawingsAhead_.empty() || !sheetsAhead_->empty();
 }
 
 std::shared_ptr<const engine::Image> Studio::decodePicture(std::string_view bytes, int longestSide) {

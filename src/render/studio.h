@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/graphics.h"
@@ -21,6 +22,7 @@ public:
         return typesetter_.indexAt(field, local);
     }
     void releaseFonts() override { typesetter_.releaseFonts(); }
+    bool measureAhead(std::size_t count) override;
     std::shared_ptr<const engine::Image> decodePicture(std::string_view bytes, int longestSide) override;
     std::string encodePng(const engine::Image& image) override;
 
@@ -31,6 +33,9 @@ private:
     Sheets sheets_;
     Typesetter typesetter_;
     std::map<std::string, SvgArtwork, std::less<>> artworks_;
+    /// What `measureAhead` has still to read, from the back.
+    std::optional<std::vector<std::string>> sheetsAhead_;
+    std::vector<std::string> drawingsAhead_;
 };
 
 /// A surface over the image's own pixels, only to be read.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "device/files.h"
 #include "support/scene.h"
 
 namespace {
@@ -120,6 +121,22 @@ TEST(ClipDocuments, RowsOverrideParameters) {
     Clip& clip = scene.stage.root().addClip("test#row", {{"prefix", "it"}});
     EXPECT_EQ(clip.child("it1").position(), (Point{0, 5}));
     EXPECT_EQ(clip.child("it2").position(), (Point{100, 10}));
+}
+
+TEST(ClipDocuments, WhatManyPagesReadStaysParsedAndTheRestIsReadAfresh) {
+    Scene scene("single: {frames: 2}");
+    const auto framesAfterRewrite = [&](const std::string& nextUser) {
+        scene.library.design("test#single");
+        scene.library.trim(nextUser);
+        device::writeFile(scene.folder.path() + "/clips/test.yaml", "single: {frames: 3}");
+        return scene.library.design("test#single")->frames;
+    };
+    EXPECT_EQ(framesAfterRewrite("title"), 3) << "one page has read it, so it is read again";
+    scene.library.trim("shop");
+    EXPECT_EQ(scene.library.design("test#single")->frames, 3);
+    device::writeFile(scene.folder.path() + "/clips/test.yaml", "single: {frames: 4}");
+    scene.library.trim("title");
+    EXPECT_EQ(scene.library.design("test#single")->frames, 3) << "two pages have read it, so it stays";
 }
 
 TEST(ClipDocuments, FaultsNameTheirFileAndLine) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 
 #include "engine/clip.h"
@@ -19,12 +18,9 @@ void collectArtworks(const engine::ClipDesign& design, std::set<const engine::Ar
 }
 
 std::vector<std::string> allDrawings() {
-    const std::filesystem::path folder = support::installFolder() + "/assets/art";
     std::vector<std::string> all;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        const std::string sheet = entry.path().lexically_relative(folder).replace_extension();
+    for (const std::string& sheet : support::studio().sheets().names())
         std::ranges::copy(support::studio().sheets().drawingsOf(sheet), std::back_inserter(all));
-    }
     return all;
 }
 

@@ -9,6 +9,8 @@ namespace {
 constexpr int loadingSeconds = 5;
 constexpr int framesToLoad = loadingSeconds * engine::frameRate;
 constexpr double restMs = 1000;
+/// Enough to have measured every drawing well before the bar is full.
+constexpr std::size_t drawingsPerFrame = 16;
 
 }  // namespace
 
@@ -24,6 +26,7 @@ void PreloaderPage::advanceBar() {
     const auto& languages = text::languages();
     if (framesLoaded_ < std::ssize(languages)) root_.localization().prepare(languages[framesLoaded_].name);
     if (framesLoaded_ == std::ssize(languages)) services_.stage.graphics().releaseFonts();
+    services_.stage.graphics().measureAhead(drawingsPerFrame);
     ++framesLoaded_;
     view_.field("bar_content.Loader_txt").setText(std::to_string(100 * framesLoaded_ / framesToLoad) + "%");
     view_.child("bar_content.loadbar.bar").setScale(static_cast<double>(framesLoaded_) / framesToLoad, 1);
