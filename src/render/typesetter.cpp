@@ -100,6 +100,10 @@ engine::Rect Typesetter::inkBounds(const engine::TextField& field) const {
     return set(field).ink.grown(outlineWidth(field.style()) / 2 + 1);
 }
 
+int Typesetter::missingGlyphs(const engine::TextField& field) const {
+    return pango_layout_get_unknown_glyphs_count(set(field).layout.get());
+}
+
 Painter Typesetter::painter(const engine::TextField& field) const {
     return [this, &field](cairo_t* canvas) { paint(canvas, field); };
 }

@@ -18,6 +18,8 @@ public:
     int indexAt(const engine::TextField& field, engine::Point local) const;
     /// What is painted, outline included, in the field's coordinates.
     engine::Rect inkBounds(const engine::TextField& field) const;
+    /// How many of the field's characters no installed font can show.
+    int missingGlyphs(const engine::TextField& field) const;
     Painter painter(const engine::TextField& field) const;
 
 private:

@@ -1,5 +1,9 @@
 #include "device/desktop/desktop_device.h"
 
+#include <array>
+#include <cstdlib>
+#include <optional>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -19,8 +23,8 @@ SDL_Event button(Uint8 which, bool down) {
     return {.button = {.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, .button = which, .state = down}};
 }
 
-SDL_Event finger(SDL_FingerID id, bool down) {
-    return {.tfinger = {.type = down ? SDL_FINGERDOWN : SDL_FINGERUP, .fingerId = id, .x = 0.5, .y = 0.5}};
+SDL_Event finger(SDL_FingerID id, bool down, float x = 0.5, float y = 0.5) {
+    return {.tfinger = {.type = down ? SDL_FINGERDOWN : SDL_FINGERUP, .fingerId = id, .x = x, .y = y}};
 }
 
 SDL_Event focus(bool gained) {
@@ -82,6 +86,20 @@ TEST_F(Desktop, OnlyKeysMeantForTheGameReachIt) {
     EXPECT_THAT(log, ElementsAre("M", "back"));
 }
 
+TEST_F(Desktop, AFingerPointsLikeTheMouseAndClosingTheWindowQuits) {
+    device.handle(finger(7, true, 0.25, 0.5));
+    EXPECT_EQ(stage.input().position(), (engine::Point{320, 384}));
+    SDL_Event slide = finger(7, true, 0.5, 0.25);
+    slide.tfinger.type = SDL_FINGERMOTION;
+    device.handle(slide);
+    EXPECT_EQ(stage.input().position(), (engine::Point{640, 192}));
+    device.handle(finger(7, false, 0.5, 0.25));
+    EXPECT_THAT(log, ElementsAre("press", "release"));
+    EXPECT_FALSE(device.quitting());
+    device.handle(SDL_Event{.type = SDL_QUIT});
+    EXPECT_TRUE(device.quitting());
+}
+
 TEST_F(Desktop, LosingTheFocusLetsGoOfEverything) {
     device.handle(button(SDL_BUTTON_LEFT, true));
     device.handle(key(SDLK_SPACE));
@@ -90,6 +108,30 @@ TEST_F(Desktop, LosingTheFocusLetsGoOfEverything) {
     device.handle(button(SDL_BUTTON_LEFT, false));
     device.handle(focus(true));
     EXPECT_THAT(log, ElementsAre("press", "-1", "zoom", "release", "background", "0", "foreground"));
+}
+
+TEST_F(Desktop, TheLanguageComesFromTheLocale) {
+    const std::array<const char*, 3> variables{"LC_ALL", "LC_MESSAGES", "LANG"};
+    const struct {
+        std::array<const char*, 3> values;
+        std::string language;
+    } cases[] = {
+        {{"", "de_AT.UTF-8", "fr_FR.UTF-8"}, "de_AT"},
+        {{"sr_RS@latin", "pt_BR", ""}, "sr_RS"},
+        {{nullptr, nullptr, "ja"}, "ja"},
+        {{nullptr, nullptr, nullptr}, "en"},
+    };
+    std::array<std::optional<std::string>, 3> saved;
+    for (std::size_t index = 0; index < 3; ++index) {
+        if (const char* value = std::getenv(variables[index])) saved[index] = value;
+    }
+    for (const auto& [values, language] : cases) {
+        for (std::size_t index = 0; index < 3; ++index)
+            values[index] ? setenv(variables[index], values[index], 1) : unsetenv(variables[index]);
+        EXPECT_EQ(device.language(), language);
+    }
+    for (std::size_t index = 0; index < 3; ++index)
+        saved[index] ? setenv(variables[index], saved[index]->c_str(), 1) : unsetenv(variables[index]);
 }
 
 }  // namespace

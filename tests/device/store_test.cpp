@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "device/files.h"
+#include "device/headless/headless_device.h"
 #include "support/scene.h"
 
 namespace {
@@ -23,6 +24,19 @@ TEST_F(Storing, AChangeReachesTheDiskWithinASecondOrOnFlush) {
     store.flush();
     EXPECT_EQ(Store(scope, path).integers("owned", 1, 12), (std::vector{1, 4}));
     EXPECT_THAT(listFolder(folder.path() + "/stores"), testing::ElementsAre("levels.json"));
+}
+
+TEST_F(Storing, GoingToTheBackgroundOrExitingWritesAtOnce) {
+    HeadlessDevice device(stage, Folders::below(folder.path(), folder.path() + "/data"));
+    const std::string stored = folder.path() + "/data/stores/levels.json";
+    Store& store = device.stores().open("levels");
+    store.setInteger("level", 3);
+    device.setActive(false);
+    EXPECT_EQ(Store(scope, stored).integer("level", 1, 25), 3);
+    device.setActive(true);
+    store.setInteger("level", 4);
+    device.exit();
+    EXPECT_EQ(Store(scope, stored).integer("level", 1, 25), 4);
 }
 
 TEST_F(Storing, WrongValuesCountAsMissingAndTheRestIsKept) {

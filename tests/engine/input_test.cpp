@@ -81,12 +81,14 @@ TEST_F(Pointing, ADragOutlivesTheReleaseAndMovesBeforeThePick) {
     input.release({900, 500});
     EXPECT_EQ(cup.position(), (Point{150, 150}));
     EXPECT_THAT(log, ElementsAre("cup"));
+    input.move({700, 300});
+    EXPECT_EQ(cup.position(), (Point{50, 50})) << "still carried after the release";
 
     Node& plate = table.child("plate");
     scope.drag(plate, false);
-    input.move({910, 500});
+    input.move({710, 300});
     EXPECT_EQ(plate.position(), (Point{210, 200}));
-    EXPECT_EQ(cup.position(), (Point{150, 150}));
+    EXPECT_EQ(cup.position(), (Point{50, 50}));
 }
 
 TEST_F(Pointing, ListenersHearOneMoveAFrame) {

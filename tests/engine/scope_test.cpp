@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/ease.h"
 #include "support/scene.h"
 
 namespace {
@@ -80,6 +81,24 @@ TEST(Tween, EasesOutEndsExactlyAndTakesItsTime) {
     scene.wait(500);
     EXPECT_EQ(node.position(), (Point{100, 0.1}));
     EXPECT_THAT(scene.log, ElementsAre("unchanged"));
+}
+
+TEST(Tween, EachEaseFollowsItsCurveAndEndsExactly) {
+    const std::tuple<Ease, double, double> cases[] = {
+        {Ease::Linear, 0.3, 0.3},          {Ease::Hold, 0.99, 0},
+        {Ease::QuadIn, 0.5, 0.25},         {Ease::QuadInOut, 0.25, 0.125},
+        {Ease::CubicIn, 0.5, 0.125},       {Ease::CubicOut, 0.5, 0.875},
+        {Ease::CubicInOut, 0.75, 0.9375},  {Ease::StrongIn, 0.5, 0.03125},
+        {Ease::StrongOut, 0.5, 0.96875},   {Ease::StrongInOut, 0.25, 0.015625},
+        {Ease::BackIn, 0.5, -0.0876975},   {Ease::BackOut, 0.5, 1.0876975},
+        {Ease::BackInOut, 0.5, 0.5},       {Ease::ElasticIn, 0.5, -0.015625},
+        {Ease::ElasticOut, 0.5, 1.015625}, {Ease::ElasticInOut, 0.5, 0.5},
+    };
+    for (const auto& [ease, time, share] : cases) {
+        EXPECT_NEAR(eased(ease, time), share, 1e-6) << static_cast<int>(ease) << " at " << time;
+        EXPECT_EQ(eased(ease, 0), 0) << static_cast<int>(ease);
+        EXPECT_EQ(eased(ease, 1), 1) << static_cast<int>(ease);
+    }
 }
 
 TEST(Tween, YoyoComesBack) {

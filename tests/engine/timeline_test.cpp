@@ -94,6 +94,30 @@ TEST(Timeline, ChildrenComeAndGoOrKeepWhatCodeSet) {
     EXPECT_EQ(always.frame(), 4);
 }
 
+TEST(Timeline, AChildMovedToAnotherParentBelongsToItAlone) {
+    Scene scene(documents);
+    Clip& clip = scene.add("segments");
+    clip.gotoAndStop(5);
+    Clip& late = clip.clip("late");
+    const auto id = late.id();
+    Node& tray = scene.stage.root().make();
+    Clip& always = clip.clip("always");
+    tray.add(late);
+    tray.insert(always, 0);
+    late.setX(300);
+    clip.gotoAndStop(1);
+    clip.gotoAndStop(7);
+    scene.waitFrames(2);
+    EXPECT_EQ(late.parent(), &tray);
+    EXPECT_EQ(late.x(), 300);
+    EXPECT_EQ(always.position(), (Point{40, 80})) << "no longer keyed by its old timeline";
+    EXPECT_EQ(always.depth(), 0U);
+    EXPECT_TRUE(late.playing());
+    clip.gotoAndStop(5);
+    EXPECT_NE(clip.clip("late").id(), id) << "the timeline makes itself a new one";
+    EXPECT_EQ(late.parent(), &tray);
+}
+
 TEST(Timeline, AClipMayBeRemovedInItsOwnCallback) {
     Scene scene(documents);
     Clip& clip = scene.add("segments");

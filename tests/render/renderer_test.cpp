@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <set>
 
 #include "engine/leaves.h"
 #include "support/scene.h"
@@ -151,6 +152,24 @@ TEST_F(Rendering, TextIsShapedAndHtmlKeepsItsLinks) {
     EXPECT_EQ(field.text(), "Tom & Jo\n\nWWWWWW");
     EXPECT_EQ(field.linkAt({800, 180}), "https://a.example");
     EXPECT_EQ(field.linkAt({800, 120}), "");
+}
+
+TEST_F(Rendering, TextFallsBackRunsRightToLeftAndIsOutlined) {
+    TextField& field = things.field("words");
+    field.setText("ไทย 한국어 हिन्दी 日本語 Ελληνικά");
+    EXPECT_EQ(studio.typesetter().missingGlyphs(field), 0);
+    field.setText("\uE000");
+    EXPECT_EQ(studio.typesetter().missingGlyphs(field), 1) << "no font has a private character";
+
+    field.setRichText(parseHtml("<a href='first'>שלום</a> עולם"));
+    EXPECT_EQ(field.linkAt({840, 150}), "first") << "the first word stands on the right";
+    EXPECT_EQ(field.linkAt({760, 150}), "");
+
+    field.setText("I");
+    std::set<std::uint32_t> row;
+    for (int x = 780; x < 820; ++x) row.insert(at(x, 150).rgb);
+    EXPECT_TRUE(row.contains(0xffffff));
+    EXPECT_TRUE(row.contains(0x00ff00));
 }
 
 }  // namespace

@@ -157,6 +157,7 @@ TEST(Documents, EveryLabelOfEveryClipIsTranslatedAndStaysReadable) {
             const auto& field = static_cast<const TextField&>(*node);
             if (dictionary.getTxt(field.label().key).empty()) faults.insert("untranslated: " + field.label().key);
             if (field.style().size < smallestReadable) faults.insert("too small in " + clip + ": " + field.text());
+            if (support::studio().typesetter().missingGlyphs(field) > 0) faults.insert("no font for: " + field.text());
         }
         EXPECT_THAT(faults, testing::IsEmpty()) << language.suffix;
     }
