@@ -1,0 +1,104 @@
+#include "puppet/puppet.h"
+
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "device/files.h"
+#include "stand_in_server/samples.h"
+#include "support/assets.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using Json = nlohmann::json;
+using testing::Contains;
+
+/// The puppet as a script sees it: one line in, one line of JSON out.
+struct Puppeteer {
+    explicit Puppeteer(const std::vector<std::string>& options) {
+        std::vector<std::string> words{"puppet", "--data-dir", folder.path()};
+        words.insert(words.end(), options.begin(), options.end());
+        std::vector<const char*> argv;
+        for (const std::string& word : words) argv.push_back(word.c_str());
+        puppet.emplace(shell::readCommandLine(shell::Program::Puppet, static_cast<int>(argv.size()), argv.data()));
+    }
+
+    Json operator()(const std::string& command) {
+        const std::string line = puppet->answer(command);
+        EXPECT_EQ(line.find('\n'), std::string::npos) << command;
+        return Json::parse(line);
+    }
+
+    support::TempFolder folder;
+    std::optional<puppet::Puppet> puppet;
+};
+
+/// Width and height from the header of a PNG file.
+std::pair<int, int> pictureSize(const std::string& path) {
+    const std::string bytes = device::readFile(path).value_or("");
+    if (bytes.size() < 24 || !bytes.starts_with("\x89PNG")) return {};
+    const auto word = [&](std::size_t at) {
+        int value = 0;
+        for (std::size_t index = at; index < at + 4; ++index)
+            value = value << 8 | static_cast<unsigned char>(bytes[index]);
+        return value;
+    };
+    return {word(16), word(20)};
+}
+
+TEST(Puppet, AnswersEveryCommandAndGoesOnAfterAFault) {
+    stand_in::Server server;
+    stand_in::serveSamples(server, support::studio(), {});
+    Puppeteer play({"--size", "320x192", "--language", "fr", "--seed", "7", "--publisher-url", server.url(),
+                    "--site-url", server.url()});
+
+    EXPECT_EQ(play("wait 8000")["frames"], 192);
+    EXPECT_EQ(play("state"), (Json{{"ok", true}, {"page", "startPage"}, {"piece", nullptr}, {"language", "fr"}}));
+    EXPECT_EQ(play("hit 790 530")["path"], (Json{"play_btn", "txt"}));
+    const Json button = play("tree play_btn")["tree"];
+    for (const char* field : {"name", "visible", "alpha", "origin", "bounds", "frame", "children"})
+        EXPECT_TRUE(button.contains(field)) << field;
+    EXPECT_EQ(button["listens"], (Json{"press", "over"}));
+    EXPECT_EQ(button["bounds"].size(), 4U);
+    EXPECT_FALSE(play("tree play_btn.txt")["tree"]["text"].get<std::string>().empty());
+    EXPECT_EQ(play("tree")["tree"]["name"], "");
+
+    for (const char* fault :
+         {"bogus", "wait", "wait -1", "move 1", "key ctrl", "tree nothing", "sheet no_such_clip x.png"}) {
+        const Json answer = play(fault);
+        EXPECT_EQ(answer["ok"], false) << fault;
+        EXPECT_TRUE(answer.value("error", Json()).is_string()) << fault;
+    }
+
+    EXPECT_EQ(play("tap play_btn")["ok"], true);
+    EXPECT_EQ(play("wait 1500")["frames"], 228);
+    EXPECT_EQ(play("state")["page"], "selectPage");
+    EXPECT_EQ(play("events")["events"], (Json{{{"music", "bgSound"}}, {{"effect", "ClipButton"}}}));
+
+    // The leave dialog: a game of the publisher's that opens its store, and yes.
+    for (const char* command : {"sync", "key back", "wait 1000", "sync", "wait 1000", "press 640 590",
+                                "release 640 590", "tap leave_ui.leaveui_yes", "wait 500"}) {
+        EXPECT_EQ(play(command)["ok"], true) << command;
+    }
+    const Json events = play("events")["events"];
+    EXPECT_THAT(events, Contains(Json{{"open", "https://store.example/1"}}));
+    EXPECT_THAT(events, Contains(Json{{"quit", true}}));
+
+    for (const char* command : {"tilt 0.6 0 0", "pinch", "blow 100", "key menu", "key search", "key q", "background",
+                                "foreground", "move 10 10"}) {
+        EXPECT_EQ(play(command), (Json{{"ok", true}})) << command;
+    }
+    const std::string shot = play.folder.path() + "/shot.png";
+    const std::string sheet = play.folder.path() + "/sheet.png";
+    EXPECT_EQ(play("shot " + shot)["ok"], true);
+    EXPECT_EQ(pictureSize(shot), (std::pair{320, 192}));
+    EXPECT_EQ(play("sheet ui/common#hand " + sheet + " 5")["ok"], true);
+    const auto [width, height] = pictureSize(sheet);
+    EXPECT_GT(width * height, 0);
+    EXPECT_EQ(play("sheet kit/props.svg " + sheet)["ok"], true);
+    EXPECT_NE(pictureSize(sheet), (std::pair{width, height})) << "the drawings' sheet is another picture";
+}
+
+}  // namespace
