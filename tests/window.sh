@@ -56,8 +56,14 @@ timeout 5 tail --pid=$game -f /dev/null || fail "yes did not quit"
 wait $game || fail "the game ended with status $?: $(cat log)"
 grep -q '"loc"' data/stores/localization.json || fail "the language was not stored"
 
-"$build/sugarswirl" --data-dir data --windowed 2>log &
-sleep 1
-kill -TERM $!
-wait $! || fail "SIGTERM gave status $?"
+# Job control keeps SIGINT from being ignored by a game started in the background.
+for signal in TERM INT; do
+  set -m
+  "$build/sugarswirl" --data-dir data --windowed 2>log &
+  set +m
+  sleep 1
+  kill -"$signal" $!
+  timeout 5 tail --pid=$! -f /dev/null || fail "SIG$signal did not end the game"
+  wait $! || fail "SIG$signal gave status $?"
+done
 echo "window test: passed"
