@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <tuple>
 
 #include "device/files.h"
 #include "stand_in_server/samples.h"
@@ -46,6 +48,52 @@ std::pair<int, int> pictureSize(const std::string& path) {
         return value;
     };
     return {word(16), word(20)};
+}
+
+shell::CommandLine read(shell::Program program, std::vector<const char*> words) {
+    words.insert(words.begin(), "program");
+    return shell::readCommandLine(program, static_cast<int>(words.size()), words.data());
+}
+
+TEST(Options, TheDataFolderAndTheStandInDevice) {
+    using shell::Program;
+    const struct {
+        const char* dataHome;
+        std::vector<const char*> words;
+        std::string dataDir;
+    } folders[] = {
+        {"/data", {}, "/data/sugarswirl"},
+        {"", {}, "/home/cook/.local/share/sugarswirl"},
+        {"relative", {}, "/home/cook/.local/share/sugarswirl"},
+        {"/data", {"--data-dir", "/elsewhere"}, "/elsewhere"},
+    };
+    const std::optional<std::string> home = std::getenv("HOME") ? std::optional(std::getenv("HOME")) : std::nullopt;
+    setenv("HOME", "/home/cook", 1);
+    for (const auto& [dataHome, words, dataDir] : folders) {
+        setenv("XDG_DATA_HOME", dataHome, 1);
+        EXPECT_EQ(read(Program::Game, words).settings.dataDir, dataDir) << dataHome;
+    }
+    home ? setenv("HOME", home->c_str(), 1) : unsetenv("HOME");
+    unsetenv("XDG_DATA_HOME");
+
+    const shell::CommandLine puppet = read(Program::Puppet, {"--seed", "9", "--language", "pt", "--size", "640x384",
+                                                             "--no-microphone", "--no-accelerometer", "--ads", "all"});
+    EXPECT_EQ(puppet.exitStatus, std::nullopt);
+    EXPECT_EQ(std::tuple(puppet.seed, puppet.headless.language, puppet.width, puppet.height),
+              std::tuple(9U, "pt", 640, 384));
+    EXPECT_FALSE(puppet.headless.microphone || puppet.headless.accelerometer);
+    EXPECT_EQ(puppet.settings.ads, shell::AdOffer::All);
+    const shell::CommandLine fresh = read(Program::Puppet, {});
+    EXPECT_EQ(std::tuple(fresh.seed, fresh.headless.language, fresh.width, fresh.height),
+              std::tuple(1U, "en", 1280, 768));
+    EXPECT_TRUE(fresh.headless.microphone && fresh.headless.accelerometer);
+
+    for (const auto& [program, words] : {std::pair{Program::Game, std::vector{"--ads", "some"}},
+                                         {Program::Game, {"--seed", "3"}},
+                                         {Program::Puppet, {"--windowed"}},
+                                         {Program::Puppet, {"--size", "640"}}}) {
+        EXPECT_EQ(read(program, words).exitStatus, 2) << words.front();
+    }
 }
 
 TEST(Puppet, AnswersEveryCommandAndGoesOnAfterAFault) {
