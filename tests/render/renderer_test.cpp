@@ -1,11 +1,13 @@
 #include "render/renderer.h"
 
+#include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gmock/gmock.h>
 
 #include <cstring>
 #include <set>
 
 #include "engine/leaves.h"
+#include "engine/owned.h"
 #include "support/scene.h"
 
 namespace {
@@ -128,7 +130,23 @@ TEST_F(Rendering, AHugeDrawingShowsAtOnceAndSharpensAfterwards) {
     EXPECT_EQ(at(99, 400), black);
 }
 
-TEST_F(Rendering, PicturesComeFromPngBytesOnly) {
+std::string jpegOf(guint32 rgba, int width, int height) {
+    const engine::Owned<GdkPixbuf, g_object_unref> pixbuf(gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, width, height));
+    gdk_pixbuf_fill(pixbuf.get(), rgba);
+    gchar* buffer = nullptr;
+    gsize size = 0;
+    if (!gdk_pixbuf_save_to_buffer(pixbuf.get(), &buffer, &size, "jpeg", nullptr, nullptr)) return {};
+    const engine::Owned<gchar, g_free> held(buffer);
+    return {buffer, size};
+}
+
+TEST_F(Rendering, PicturesComeFromPngOrJpegBytesOnly) {
+    const std::string jpeg = jpegOf(0x0000ffff, 40, 20);
+    picture.make<Picture>(studio.decodePicture(jpeg, 64), Rect{400, 400, 200, 100});
+    EXPECT_GT(at(500, 450).blue(), 240);
+    EXPECT_LT(at(500, 450).red(), 16);
+    EXPECT_EQ(studio.decodePicture(jpeg.substr(0, 30), 64), nullptr);
+
     const std::string png = studio.encodePng({2, 1, {0xffff0000, 0xff0000ff}});
     picture.make<Picture>(studio.decodePicture(png, 64), Rect{0, 400, 200, 100});
     EXPECT_EQ(at(10, 450), red);
