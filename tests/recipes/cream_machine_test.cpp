@@ -182,13 +182,16 @@ TEST(CreamMachine, ACupOrToolInHandLeavesWithItsStep) {
         cook.pickUp(taken);
         cook.dropAt({640, 130});
         ASSERT_TRUE(cook.holds(carried)) << "a miss keeps it in hand";
-        const engine::Node& image = cook.node(carried);
         cook.tap(cook.button(button));
-        const engine::Point left = image.toStage({0, 0});
+        // The tap may already have taken the step, and what was in hand, away.
+        const engine::Node* image = cook.find(carried);
+        const engine::Point left = image ? image->toStage({0, 0}) : engine::Point{};
         cook.move({300, 650});
         cook.wait(100);
         EXPECT_EQ(cook.stage().input().dragged(), nullptr);
-        EXPECT_EQ(image.toStage({0, 0}), left) << "it no longer follows the pointer";
+        if (image && cook.find(carried) == image) {
+            EXPECT_EQ(image->toStage({0, 0}), left) << "it no longer follows the pointer";
+        }
         if (button == "menu") {
             EXPECT_FALSE(cook.sees(carried));
             continue;
