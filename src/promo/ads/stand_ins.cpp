@@ -3,13 +3,12 @@
 #include <utility>
 
 #include "engine/stage.h"
+#include "promo/device_dialog.h"
 
 namespace promo {
 namespace {
 
 constexpr double loadMs = 300;
-/// An ad stands over the whole app, so it hears the keys before anything of the game does.
-constexpr int keyPriority = 1000;
 
 }  // namespace
 
@@ -34,13 +33,7 @@ void StandInAd::show() {
     view_->setName("ad");
     whileOpen_.onClick(view_->child("close_btn"), [this] { close(); });
     whileOpen_.onClick(view_->child("card"), [this] { clicked.emit(); });
-    whileOpen_.listen(
-        device_.keyPressed,
-        [this](device::KeyEvent& event) {
-            event.stopPropagation();
-            if (event.key == device::Key::Back) close();
-        },
-        keyPriority);
+    takeTheKeys(whileOpen_, device_, [this] { close(); });
     whileOpen_.listen(device_.deactivated, [this] { view_->setFrozen(true); });
     whileOpen_.listen(device_.activated, [this] { view_->setFrozen(false); });
     whileOpen_.onCall(*view_, "started", [this] { called.emit(AdCallback::VideoStarted); });

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/stage.h"
+#include "promo/device_dialog.h"
 #include "promo/links.h"
 
 namespace promo {
@@ -12,8 +13,6 @@ namespace {
 constexpr int highestCount = 1'000'000;
 constexpr double secondsADay = 24 * 60 * 60;
 constexpr double latestTime = 1e12;
-/// The prompt stands over the whole app, so it hears the keys before anything of the game does.
-constexpr int keyPriority = 1000;
 
 /// Days pass between runs, where the virtual clock does not reach.
 double calendarSeconds() {
@@ -60,13 +59,7 @@ void StandInRating::showRatingDialog(const RateLabels& labels) {
     whileOpen_.eachFrame([this] {
         if (view_->parent() && view_->parent()->children().back().get() != view_.get()) view_->raise();
     });
-    whileOpen_.listen(
-        device_.keyPressed,
-        [this](device::KeyEvent& event) {
-            event.stopPropagation();
-            if (event.key == device::Key::Back) answer(RateOutcome::Later);
-        },
-        keyPriority);
+    takeTheKeys(whileOpen_, device_, [this] { answer(RateOutcome::Later); });
     happened.emit(RateOutcome::Shown);
 }
 
