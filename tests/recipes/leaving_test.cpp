@@ -37,6 +37,20 @@ public:
         return inReach;
     }
 
+    /// Plays the step up to its goal, when the input blocker goes up after the step has taken input.
+    void playUntilGoal() {
+        struct AtGoal {};
+        watch_ = [&, tookInput = false]() mutable {
+            if (!cook.blocked()) tookInput = true;
+            if (tookInput && cook.blocked()) throw AtGoal{};
+        };
+        try {
+            cook.playStep();
+        } catch (const AtGoal&) {
+        }
+        watch_ = {};
+    }
+
 private:
     engine::Action watch_;
 
@@ -99,7 +113,26 @@ TEST_P(Leaving, WorksOnceAtAnyMomentOfAnyStepAndSilencesIt) {
     }
 }
 
+class Goal : public testing::TestWithParam<Course> {};
+
+TEST_P(Goal, LeavesTheStepInertAndAdvancesOnce) {
+    const Course& course = GetParam();
+    for (int number = 1; number < course.steps; ++number) {
+        SCOPED_TRACE(testing::Message() << "step " << number);
+        WatchedCook watched(course, number);
+        watched.playUntilGoal();
+        Cook& cook = watched.cook;
+        cook.takeEffects();
+        fidget(cook);
+        EXPECT_THAT(cook.takeEffects(), IsEmpty());
+        cook.waitForStep(number + 1);
+        cook.wait(3000);
+        EXPECT_EQ(cook.step(), number + 1);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, Leaving, testing::ValuesIn(allCourses), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, Goal, testing::ValuesIn(allCourses), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace recipes

@@ -72,6 +72,8 @@ TEST(Shops, WantOneProductForEachEntryOfTheOpenPage) {
     EXPECT_FALSE(cook.canTouch("it37"));
     EXPECT_THAT(pick(cook, "it1"), wrong);
     buy(cook, {37, 48});
+    cook.waitUntilArmed("scaner.sc");
+    EXPECT_TRUE(cook.node("scaner.sc").contains(cook.stage().input().pick(cook.fingertip())));
     EXPECT_EQ(scanEverything(cook, "scaner.sc"), 8);
     EXPECT_EQ(cook.frame("scaner.bag"), 10);
     EXPECT_FALSE(cook.canTouch("skipice"));
