@@ -130,6 +130,8 @@ TEST(Shops, SkipDuringTheLastScanSilencesItAndMovesOneStep) {
     buy(cook, {7, 8, 17, 18, 29});
     cook.wait(1500);
     cook.photograph("shop_cone3");
+    cook.waitUntilArmed("scaner.sc");
+    EXPECT_TRUE(cook.node("scaner.sc").contains(cook.stage().input().pick(cook.fingertip())));
     for (int scan = 0; scan < 5; ++scan) cook.tapWhenArmed("scaner.sc");
     cook.waitFrames(12);
     cook.photograph("shop_cone3_scan");
@@ -184,6 +186,7 @@ TEST(Shops, TheBeachStoreWorksItsMachinesTakesPaymentAndScansSeven) {
     for (int coin = 0; coin < 4; ++coin) cook.tapWhenArmed("hitm1");
     EXPECT_FALSE(cook.sees("pl"));
     EXPECT_NEAR(msUntil(cook, [&] { return cook.armed("scaner.sc"); }), 3000, slack);
+    EXPECT_TRUE(cook.node("scaner.sc").contains(cook.stage().input().pick(cook.fingertip())));
     EXPECT_EQ(scanEverything(cook, "scaner.sc"), 7);
 }
 
