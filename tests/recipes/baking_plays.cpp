@@ -31,10 +31,22 @@ void loadOven(Cook& cook) {
     dropAtHand(cook);
 }
 
+/// Whether the hint hand touches the top mould of the stack, whatever is left of it.
+bool pointsAtTheStack(Cook& cook) {
+    const engine::Node* top = nullptr;
+    for (const auto& child : cook.node("cups_mc").children()) {
+        if (!child->visible() || child->kind() == engine::Node::Kind::Area) continue;
+        if (!top || child->bounds().y < top->bounds().y) top = child.get();
+    }
+    return top && top->bounds().contains(cook.fingertip());
+}
+
 }  // namespace
 
 void playBouncingTray(Cook& cook) {
     for (int cup = 1; cup <= 6; ++cup) {
+        waitForHand(cook);
+        if (!pointsAtTheStack(cook)) throw std::runtime_error("the hint hand misses the stack");
         cook.pickUp("cups_mc");
         cook.wait(250);
         cook.dropOn(engine::numbered("muffin_mc.cup", cup));
