@@ -56,11 +56,9 @@ timeout 5 tail --pid=$game -f /dev/null || fail "yes did not quit"
 wait $game || fail "the game ended with status $?: $(cat log)"
 grep -q '"loc"' data/stores/localization.json || fail "the language was not stored"
 
-# Job control keeps SIGINT from being ignored by a game started in the background.
+# A script's background jobs start with SIGINT ignored; the game is started as a terminal would start it.
 for signal in TERM INT; do
-  set -m
-  "$build/sugarswirl" --data-dir data --windowed 2>log &
-  set +m
+  env --default-signal=INT "$build/sugarswirl" --data-dir data --windowed 2>log &
   sleep 1
   kill -"$signal" $!
   timeout 5 tail --pid=$! -f /dev/null || fail "SIG$signal did not end the game"
