@@ -166,10 +166,7 @@ void Chef::chop() {
 }
 
 void Chef::placeCups() {
-    for (int cup = 6; cup >= 1; --cup) {
-        waitToSee("hand_mc");
-        drag("cups_mc", numbered("muffin_mc.cup", cup) + ".hit_mc");
-    }
+    for (int cup = 6; cup >= 1; --cup) drag(hinted(), centreOf(numbered("muffin_mc.cup", cup) + ".hit_mc"));
 }
 
 void Chef::fillCups() {
