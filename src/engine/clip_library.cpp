@@ -89,27 +89,36 @@ bool ClipLibrary::hasSound(const std::string& name) const {
     return std::filesystem::exists(assets_ + "/sounds/" + name + ".ogg");
 }
 
-std::vector<std::string> ClipLibrary::names() {
+std::vector<std::string> ClipLibrary::fileNames() const {
     const std::filesystem::path folder = assets_ + "/clips";
     std::vector<std::string> all;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (entry.path().extension() != ".yaml") continue;
-        const std::string name = entry.path().lexically_relative(folder).replace_extension().string();
+        if (entry.path().extension() == ".yaml")
+            all.push_back(entry.path().lexically_relative(folder).replace_extension().string());
+    }
+    return all;
+}
+
+std::vector<std::string> ClipLibrary::names() {
+    std::vector<std::string> all;
+    for (const std::string& name : fileNames()) {
         for (const Value& key : file(name)->keys) all.push_back(name + '#' + key.text);
     }
     std::ranges::sort(all);
     return all;
 }
 
-void ClipLibrary::trim(std::string_view nextUser) {
-    user_ = nextUser;
-    if (!trims_) return;
-    designs_.clear();
-    std::erase_if(files_, [this](const auto& entry) { return readers_[entry.first].size() < 2; });
+bool ClipLibrary::readAhead(std::size_t count) {
+    if (!unread_) unread_ = fileNames();
+    for (; !unread_->empty() && count > 0; unread_->pop_back(), --count) file(unread_->back());
+    return !unread_->empty();
+}
+
+void ClipLibrary::trim() {
+    if (trims_) designs_.clear();
 }
 
 const Value* ClipLibrary::file(const std::string& name) {
-    readers_[name].insert(user_);
     if (const auto known = files_.find(name); known != files_.end()) return &known->second;
     const std::ifstream stream(assets_ + "/clips/" + name + ".yaml");
     if (!stream) return nullptr;

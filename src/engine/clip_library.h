@@ -13,7 +13,8 @@
 
 namespace engine {
 
-/// The clip documents below an assets folder, read when they are first needed. Faults throw `AssetError`.
+/// The clip documents below an assets folder, read when they are first needed or ahead of time. Faults throw
+/// `AssetError`.
 class ClipLibrary {
 public:
     ClipLibrary(std::string assets, Graphics& graphics);
@@ -27,22 +28,25 @@ public:
     bool hasSound(const std::string& name) const;
     /// The full name of every document.
     std::vector<std::string> names();
-    /// Lets go of the designs, and of the documents that fewer than two users have read: what many pages share stays
-    /// parsed. `nextUser` names whoever reads documents from now on. Clips that exist keep their designs.
-    void trim(std::string_view nextUser);
+    /// Reads up to `count` files that nobody has asked for yet, so that the first picture of a page has less to do.
+    /// False once every file is read. A file, once read, stays.
+    bool readAhead(std::size_t count);
+    /// Lets go of the designs. Clips that exist keep theirs.
+    void trim();
     /// Turns `trim` off, for a library that serves many runs in a row.
     void keepEverything(bool keep) { trims_ = !keep; }
 
 private:
     std::shared_ptr<const ClipDesign> read(const std::string& name, const Value& document);
     const Value* file(const std::string& name);
+    /// The names of the files, such as "kit/rooms".
+    std::vector<std::string> fileNames() const;
 
     std::string assets_;
     Graphics& graphics_;
     std::map<std::string, Value> files_;
-    /// Who has read each document.
-    std::map<std::string, std::set<std::string, std::less<>>> readers_;
-    std::string user_;
+    /// What `readAhead` has still to read, from the back.
+    std::optional<std::vector<std::string>> unread_;
     std::map<std::string, std::shared_ptr<const ClipDesign>> designs_;
     int nesting_ = 0;
     bool trims_ = true;

@@ -34,7 +34,7 @@ void Recipe::goTo(std::string_view label) {
         page_->close();
         services_.stage.retire(std::move(page_));
     }
-    services_.stage.library().trim(entry.label);
+    services_.stage.library().trim();
     label_ = entry.label;
     page_ = entry.make(*this);
 }

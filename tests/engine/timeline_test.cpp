@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "device/files.h"
 #include "support/scene.h"
 
@@ -147,20 +149,15 @@ TEST(ClipDocuments, RowsOverrideParameters) {
     EXPECT_EQ(clip.child("it2").position(), (Point{100, 10}));
 }
 
-TEST(ClipDocuments, WhatManyPagesReadStaysParsedAndTheRestIsReadAfresh) {
+TEST(ClipDocuments, WhatIsReadAheadNeedsNoFileLater) {
     Scene scene("single: {frames: 2}");
-    const auto framesAfterRewrite = [&](const std::string& nextUser) {
-        scene.library.design("test#single");
-        scene.library.trim(nextUser);
-        device::writeFile(scene.folder.path() + "/clips/test.yaml", "single: {frames: 3}");
-        return scene.library.design("test#single")->frames;
-    };
-    EXPECT_EQ(framesAfterRewrite("title"), 3) << "one page has read it, so it is read again";
-    scene.library.trim("shop");
-    EXPECT_EQ(scene.library.design("test#single")->frames, 3);
-    device::writeFile(scene.folder.path() + "/clips/test.yaml", "single: {frames: 4}");
-    scene.library.trim("title");
-    EXPECT_EQ(scene.library.design("test#single")->frames, 3) << "two pages have read it, so it stays";
+    device::writeFile(scene.folder.path() + "/clips/more/other.yaml", "other: {frames: 3}");
+    EXPECT_TRUE(scene.library.readAhead(1));
+    EXPECT_FALSE(scene.library.readAhead(1));
+    std::filesystem::remove_all(scene.folder.path() + "/clips");
+    scene.library.trim();
+    EXPECT_EQ(scene.library.design("test#single")->frames, 2);
+    EXPECT_EQ(scene.library.design("more/other#other")->frames, 3);
 }
 
 TEST(ClipDocuments, FaultsNameTheirFileAndLine) {

@@ -1,5 +1,6 @@
 #include "shell/pages/preloader_page.h"
 
+#include "engine/clip_library.h"
 #include "engine/text_field.h"
 #include "shell/recipe.h"
 
@@ -9,7 +10,8 @@ namespace {
 constexpr int loadingSeconds = 5;
 constexpr int framesToLoad = loadingSeconds * engine::frameRate;
 constexpr double restMs = 1000;
-/// Enough to have measured every drawing well before the bar is full.
+/// Enough to have read every clip document and measured every drawing well before the bar is full.
+constexpr std::size_t documentsPerFrame = 2;
 constexpr std::size_t drawingsPerFrame = 16;
 
 }  // namespace
@@ -26,6 +28,7 @@ void PreloaderPage::advanceBar() {
     const auto& languages = text::languages();
     if (framesLoaded_ < std::ssize(languages)) root_.localization().prepare(languages[framesLoaded_].name);
     if (framesLoaded_ == std::ssize(languages)) services_.stage.graphics().releaseFonts();
+    services_.stage.library().readAhead(documentsPerFrame);
     services_.stage.graphics().measureAhead(drawingsPerFrame);
     ++framesLoaded_;
     view_.field("bar_content.Loader_txt").setText(std::to_string(100 * framesLoaded_ / framesToLoad) + "%");
