@@ -56,8 +56,8 @@ void Chef::playStep() {
         case 8: return fillCups();
         case 9: return bake();
         case 10: return coolAndFill();
-        case 11: return dress("coneDrag", "tray12_mc");
-        case 12: return dress("syrup", "tray13_mc");
+        case 11: return dress("coneDrag");
+        case 12: return dress("syrup");
         default: return feast();
     }
 }
@@ -68,15 +68,20 @@ void Chef::waitToSee(std::string_view path) {
 
 Point Chef::hinted() {
     waitToSee("hand_mc");
-    return node("hand_mc").toStage({0, 64});
+    return fingertip();
 }
 
 void Chef::carryAsHinted() {
     press(hinted());
     wait(100);
-    move(hinted());
+    dropAsHinted();
+}
+
+void Chef::dropAsHinted() {
+    const Point place = hinted();
+    move(place);
     wait(100);
-    release(hinted());
+    release(place);
 }
 
 void Chef::hold(int frames) {
@@ -125,14 +130,14 @@ void Chef::shop() {
 }
 
 void Chef::cutButter() {
-    tap(hinted() - Point{0, 14});
+    tap(hinted());
     waitToSee("arrow_mc");
     for (int cut = 0; cut < 4; ++cut) hold(12);
 }
 
 void Chef::crackEggs() {
     for (int egg = 0; egg < 2; ++egg) {
-        tap(hinted() + Point{0, 10});
+        tap(hinted());
         wait(500);
         flick({100, 0});
     }
@@ -172,8 +177,9 @@ void Chef::placeCups() {
 void Chef::fillCups() {
     press(hinted());
     for (int cup = 1; cup <= 6; ++cup) {
-        tap(hinted());
-        put("spatula1", numbered("tray_mc.cup", cup) + ".hit_mc");
+        dropAsHinted();
+        waitToSee("spatula1");
+        dropAsHinted();
     }
 }
 
@@ -189,16 +195,21 @@ void Chef::coolAndFill() {
     blow(80);
     waitToSee("hand_mc");
     blow(0);
-    for (int cone = 1; cone <= 6; ++cone) drag(numbered("tray5_mc.cone", cone), numbered("stand7_mc.cone", cone));
+    for (int cone = 1; cone <= 6; ++cone) {
+        press(hinted());
+        put("cupFill_mc", numbered("stand7_mc.cone", cone));
+    }
 }
 
-void Chef::dress(std::string_view item, std::string_view stand) {
-    for (int cone = 0; const int kind : {2, 1, 3}) {
+void Chef::dress(std::string_view item) {
+    // Not in the order that the hand shows them, so that the kinds and the cones do not match by chance.
+    for (const int kind : {2, 1, 3}) {
         waitToSee("hand_mc");
         wait(400);
         press(pointOn(numbered(item, kind)));
         for (int use = 0; use < 2; ++use) {
-            put(numbered(item, kind), std::string(stand) + numbered(".cone", ++cone) + ".hit_mc");
+            waitToSee(numbered(item, kind));
+            dropAsHinted();
         }
     }
 }

@@ -21,10 +21,13 @@ public:
     /// Plays the step that is shown up to its goal; the last one up to its end screen.
     void playStep();
 
-    /// Waits for the hint hand, and gives a point just below its fingertip.
+    /// Waits for the hint hand, and gives where its fingertip points.
     engine::Point hinted();
+    engine::Point fingertip() const { return node("hand_mc").toStage({-6, 40}); }
     /// Picks up what the hand points at, and drops it where the hand points then.
     void carryAsHinted();
+    /// Moves what is in hand to where the hand points, and lets it go there.
+    void dropAsHinted();
     void hold(int frames);
     /// Moves the carried egg over the mixer at that speed a frame.
     void flick(engine::Point speed);
@@ -45,7 +48,7 @@ private:
     void fillCups();
     void bake();
     void coolAndFill();
-    void dress(std::string_view item, std::string_view stand);
+    void dress(std::string_view item);
     void feast();
 };
 

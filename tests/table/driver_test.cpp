@@ -28,8 +28,9 @@ TEST(CookRecipe, IsPlayedToPlayAgainTwiceInOneRun) {
 
 TEST(CookRecipe, WithAdsAChangeTakesThreeSecondsAndIgnoresFurtherPresses) {
     Chef chef(2, {});
+    // Where the buttons stand, since the veil lies over them once the change has begun.
     for (const auto button : {"skip_btn", "skip_btn", "skip_btn", "back_btn", "menu_btn"}) {
-        chef.tap(button);
+        chef.tap(chef.centreOf(button));
         chef.wait(100);
     }
     chef.wait(2450);
@@ -41,6 +42,21 @@ TEST(CookRecipe, WithAdsAChangeTakesThreeSecondsAndIgnoresFurtherPresses) {
     EXPECT_FALSE(chef.sees("changing_mc"));
     chef.wait(7000);
     EXPECT_EQ(chef.step(), 3);
+}
+
+TEST(CookRecipe, WithAdsTheButtonsSleepUnderTheVeilWhileTheStepChanges) {
+    const auto buttons = {"back_btn", "menu_btn", "skip_btn"};
+    Chef chef(2, {});
+    chef.tap("skip_btn");
+    for (const double ms : {100, 2800}) {
+        chef.wait(ms);
+        chef.photograph("asleep");
+        ASSERT_TRUE(chef.sees("changing_mc"));
+        for (const auto button : buttons) EXPECT_FALSE(chef.canTouch(button)) << button << " at " << ms;
+        EXPECT_TRUE(chef.canTouch("mute_mc"));
+    }
+    chef.wait(200);
+    for (const auto button : buttons) EXPECT_TRUE(chef.canTouch(button)) << button;
 }
 
 TEST(CookRecipe, AnAdComesAtEveryFifthCountAndTheNextStepWaitsBehindIt) {

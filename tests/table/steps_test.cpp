@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "table/chef.h"
 
 namespace table {
@@ -141,6 +143,118 @@ TEST(Misses, AnIngredientGoesHomeAndACupStaysInHand) {
     chef.wait(1000);
     chef.move({900, 150});
     EXPECT_EQ(chef.node("cupFitDrag").position(), Point(900, 150));
+}
+
+/// Whether a press at the hint hand's fingertip reaches `target`, from the top of the hand's bob to its bottom.
+bool touches(const Chef& chef, std::string_view target) {
+    for (const double tip : {29, 40, 45}) {
+        const Point place = chef.node("hand_mc").toStage({-6, tip});
+        if (!chef.node(target).contains(chef.stage().input().pick(place))) return false;
+    }
+    return true;
+}
+
+void crackEgg(Chef& chef, std::string_view egg) {
+    chef.tap(egg);
+    chef.wait(500);
+    chef.flick({100, 0});
+}
+
+TEST(Hints, TheFingertipRestsOnWhatAPressThereReaches) {
+    struct Case {
+        int step;
+        std::function<void(Chef&)> playTo;
+        const char* target;
+    };
+    const Case cases[] = {
+        {3, [](Chef&) {}, "egg1"},
+        {3, [](Chef& chef) { crackEgg(chef, "egg1"); }, "egg2"},
+        {3, [](Chef& chef) { crackEgg(chef, "egg2"); }, "egg1"},
+        {4,
+         [](Chef& chef) {
+             chef.tilt(0.6);
+             for (int ingredient = 0; ingredient < 5; ++ingredient) chef.carryAsHinted();
+         },
+         "mixer_mc.button_mc"},
+        {5, [](Chef&) {}, "stove_mc.button_mc"},
+        {9, [](Chef&) {}, "oven_mc.handle_mc"},
+        {9,
+         [](Chef& chef) {
+             chef.tap(chef.hinted());
+             chef.carryAsHinted();
+         },
+         "oven_mc.door_mc"},
+        {9,
+         [](Chef& chef) {
+             chef.tap(chef.hinted());
+             chef.carryAsHinted();
+             chef.tap(chef.hinted());
+         },
+         "oven_mc.on_btn"},
+    };
+    for (const auto& [step, playTo, target] : cases) {
+        Chef chef(step);
+        playTo(chef);
+        chef.wait(500);
+        chef.hinted();
+        chef.photograph(std::string("hint_") + target);
+        EXPECT_TRUE(touches(chef, target)) << step << " " << target;
+        EXPECT_GE(chef.node("hand_mc").bounds().y, 0) << target;
+    }
+}
+
+TEST(Places, TheHandShowsOneThatCanStillTakeTheDrop) {
+    struct Case {
+        int step;
+        /// Takes the item into the hand, loaded where it must be.
+        std::function<void(Chef&)> take;
+        const char* carried;
+        /// Named by this and their number, and shown full by a child `layer` where there is one.
+        const char* places;
+        const char* layer;
+        int first;
+    };
+    const auto scoop = [](Chef& chef) {
+        if (!chef.stage().input().dragged()) chef.press(chef.hinted());
+        chef.dropAsHinted();
+    };
+    const auto pickUp = [](const char* item) { return [item](Chef& chef) { chef.press(chef.pointOn(item)); }; };
+    const Case cases[] = {{8, scoop, "spatula1", "tray_mc.cup", ".cup_mc", 1},
+                          {8, scoop, "spatula1", "tray_mc.cup", ".cup_mc", 5},
+                          {11, pickUp("coneDrag1"), "coneDrag1", "tray12_mc.cone", "", 5},
+                          {12, pickUp("syrup1"), "syrup1", "tray13_mc.cone", ".cone_mc", 5}};
+    for (const auto& [step, take, carried, places, layer, first] : cases) {
+        Chef chef(step);
+        const auto filled = [&] {
+            int count = 0;
+            for (int place = 1; place <= 6; ++place) count += chef.frame(engine::numbered(places, place) + layer) != 1;
+            return count;
+        };
+        take(chef);
+        chef.put(carried, engine::numbered(places, first) + ".hit_mc");
+        ASSERT_EQ(filled(), 1) << places << first;
+        // The spatula is loaded again; the others are still in hand for their second use.
+        if (step == 8) take(chef);
+        chef.waitUntil([&] { return chef.sees(carried); }, carried);
+        chef.hinted();
+        chef.photograph(engine::numbered(std::string("free_place_after_") + places, first));
+        chef.dropAsHinted();
+        EXPECT_EQ(filled(), 2) << places << first;
+    }
+}
+
+TEST(Places, TheHandShowsACakeThatIsLeft) {
+    Chef chef(10);
+    chef.wait(1500);
+    chef.blow(80);
+    chef.hinted();
+    chef.blow(0);
+    for (int cake = 1; cake <= 2; ++cake) {
+        chef.photograph(engine::numbered("cake_left_", cake));
+        chef.press(chef.hinted());
+        ASSERT_TRUE(chef.sees("cupFill_mc") && chef.stage().input().dragged() == chef.find("cupFill_mc")) << cake;
+        chef.put("cupFill_mc", engine::numbered("stand7_mc.cone", cake));
+    }
 }
 
 TEST(Places, OneInTheBackRowTakesWhatIsAimedALittleBesideIt) {

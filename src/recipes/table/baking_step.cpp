@@ -5,11 +5,13 @@
 namespace recipes::table {
 namespace {
 
-constexpr engine::Point handleHint{734, 157};
+// The hand's places on the oven's parts are from their origins.
+constexpr engine::Point handleHint = touching({0, 0});
 constexpr engine::Point cavityHint{638, 199};
-constexpr engine::Point doorHint{387, 97};
-constexpr engine::Point switchHint{807, 319};
-constexpr engine::Point bakedTrayHint{615, 281};
+/// The middle of the open door, left of its hinge.
+constexpr engine::Point doorHint = touching({-73, -10});
+constexpr engine::Point switchHint = touching({0, 0});
+constexpr engine::Point bakedTrayHint = touching({0, -6});
 constexpr double tickMs = 100;
 constexpr int ticksToBake = 20;
 constexpr double restMs = 500;
@@ -31,8 +33,9 @@ BakingStep::BakingStep(TableHost& host)
 }
 
 void BakingStep::offerDoor(std::string_view part, engine::Point hint) {
-    hint_.showAt(hint);
-    scope_.onTap(oven_.child(part), [this] {
+    engine::Node& door = oven_.child(part);
+    hint_.showAt(door, hint);
+    scope_.onTap(door, [this] {
         hint_.hide();
         bar_.playOn();
         oven_.playOn();
@@ -48,8 +51,9 @@ void BakingStep::dropRawTray() {
 }
 
 void BakingStep::offerSwitch() {
-    hint_.showAt(switchHint);
-    scope_.onTap(oven_.child("on_btn"), [this] { bake(); });
+    engine::Node& button = oven_.child("on_btn");
+    hint_.showAt(button, switchHint);
+    scope_.onTap(button, [this] { bake(); });
 }
 
 void BakingStep::bake() {
@@ -81,8 +85,9 @@ void BakingStep::count() {
 }
 
 void BakingStep::offerBakedTray() {
-    hint_.showAt(bakedTrayHint);
-    scope_.onTap(oven_.child("tray_mc"), [this] {
+    engine::Node& bakedTray = oven_.child("tray_mc");
+    hint_.showAt(bakedTray, bakedTrayHint);
+    scope_.onTap(bakedTray, [this] {
         oven_.child("tray_mc").hide();
         coolingPlace_.setAlpha(ghostAlpha);
         hint_.showAt(above(coolingPlace_));

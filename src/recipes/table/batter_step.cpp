@@ -6,6 +6,10 @@ namespace {
 constexpr int clean = 1;
 constexpr int laden = 2;
 
+bool waitsForBatter(engine::Clip& cup) {
+    return isEmpty(cup.clip("cup_mc"));
+}
+
 }  // namespace
 
 BatterStep::BatterStep(TableHost& host)
@@ -17,6 +21,7 @@ BatterStep::BatterStep(TableHost& host)
         ++scoops_;
         spatula_.gotoAndStop(laden);
         spatula_.show();
+        hint_.showAt(freePlaceHint(tray_, "cup", waitsForBatter));
     });
     scope_.onCall(tray_, "filled", [this] { cupFilled(); });
     whenReady([this] {
@@ -36,10 +41,10 @@ void BatterStep::scoop() {
 }
 
 void BatterStep::fillCup() {
-    const int cup = firstFreePlace(spatula_.child("hit_mc"), tray_, "cup",
-                                   [](engine::Clip& place) { return isEmpty(place.clip("cup_mc")); });
+    const int cup = firstFreePlace(spatula_.child("hit_mc"), tray_, "cup", waitsForBatter);
     if (cup == 0) return;
     playSound("Put");
+    hint_.hide();
     spatula_.hide();
     spatula_.gotoAndStop(clean);
     if (scoops_ == portions) carrier_.letGo();

@@ -25,7 +25,8 @@ constexpr engine::Point standPlace{852.95, 521.55};
 constexpr double slideMs = 1000;
 /// The frame of a place on the tray whose cake is gone.
 constexpr int taken = 2;
-constexpr double hintHeight = 150;
+/// The fingertip rests on the top of a cake that is left, from the origin of its place.
+constexpr engine::Point cakeSpot{0, -20};
 constexpr double endDelayMs = 1200;
 
 }  // namespace
@@ -92,7 +93,8 @@ void CoolingStep::bringStand() {
 }
 
 void CoolingStep::offerCakes() {
-    hint_.showAbove(tray_, hintHeight);
+    hint_.showAt(freePlaceHint(
+        tray_, "cone", [](engine::Clip& place) { return place.frame() != taken; }, cakeSpot));
     for (int number = 1; number <= portions; ++number) {
         engine::Clip& place = tray_.clip(engine::numbered("cone", number));
         carrier_.offer(place, play::Glow::None, [this, &place] {

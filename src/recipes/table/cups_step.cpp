@@ -3,18 +3,18 @@
 namespace recipes::table {
 namespace {
 
-constexpr engine::Point firstHint{5, -200};
-constexpr engine::Point laterHint{0, -200};
+/// Inside the rim of the top cup, which the holder's spring keeps at one height.
+constexpr engine::Point stackHint = touching({0, -135});
 constexpr double endDelayMs = 1000;
 
 }  // namespace
 
 CupsStep::CupsStep(TableHost& host) : TableStep(host, "recipes/table/baking#cups_step"), stack_(view_.clip("cups_mc")) {
-    whenReady([this] { offerStack(firstHint); });
+    whenReady([this] { offerStack(); });
 }
 
-void CupsStep::offerStack(engine::Point hintOffset) {
-    hint_.showAt(stack_, hintOffset);
+void CupsStep::offerStack() {
+    hint_.showAt(stack_, stackHint);
     scope_.onTap(stack_, [this] { takeCup(); });
 }
 
@@ -31,7 +31,7 @@ void CupsStep::drop(engine::Node& cup) {
     carrier_.discard();
     tray.clip(engine::numbered("cup", hole)).gotoAndStop(occupied);
     bar_.play();
-    ++muffinCupCnt_ == portions ? finish(endDelayMs) : offerStack(laterHint);
+    ++muffinCupCnt_ == portions ? finish(endDelayMs) : offerStack();
 }
 
 }  // namespace recipes::table

@@ -10,7 +10,7 @@ public:
     explicit CupsStep(TableHost& host);
 
 private:
-    void offerStack(engine::Point hintOffset);
+    void offerStack();
     void takeCup();
     void drop(engine::Node& cup);
 

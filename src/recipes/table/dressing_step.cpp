@@ -11,9 +11,11 @@ constexpr double barPerCone = 100;
 constexpr double slideMs = 1000;
 constexpr double nextOfferMs = 800;
 
-constexpr engine::Point creamHint{982, 260};
 constexpr double moveUpMs = 300;
-constexpr std::array<engine::Point, 3> syrupHints{{{776, 216}, {944, 216}, {1120, 216}}};
+/// The fingertip rests on the top of a cream and on the shoulder of a syrup, from their origins.
+constexpr engine::Point creamSpot{0, -70};
+constexpr double syrupShoulder = -50;
+constexpr std::array<double, 3> syrupPlaces{776, 944, 1120};
 
 }  // namespace
 
@@ -33,11 +35,16 @@ Clip& DressingStep::layerOf(Clip& cone) const {
     return setup_.layer.empty() ? cone : cone.clip(setup_.layer);
 }
 
+engine::Point DressingStep::standHint() const {
+    return freePlaceHint(
+        stand_, "cone", [this](Clip& cone) { return isEmpty(layerOf(cone)); }, setup_.standSpot);
+}
+
 void DressingStep::offerItems() {
     if (left_.empty()) return progress_.complete([this] { finish(SlidingBar::lingerMs); });
     present(left_);
     for (const int kind : left_) {
-        engine_.offer(item(kind), {.hint = setup_.standHint, .dropped = [this, kind] { drop(kind); }});
+        engine_.offer(item(kind), {.hint = standHint(), .dropped = [this, kind] { drop(kind); }});
     }
 }
 
@@ -56,7 +63,7 @@ void DressingStep::drop(int kind) {
 
 void DressingStep::takeBack(int kind) {
     item(kind).show();
-    if (conesDressed_ % conesPerItem != 0) return hint_.showAt(setup_.standHint);
+    if (conesDressed_ % conesPerItem != 0) return hint_.showAt(standHint());
     item(kind).gotoAndStop(setup_.homewardLook);
     carrier_.sendHome([this, kind] { sendOff(kind); }, slideMs);
 }
@@ -72,13 +79,13 @@ CreamStep::CreamStep(TableHost& host)
     : DressingStep(host, {.clip = "recipes/table/cones#cream_step",
                           .itemPrefix = "coneDrag",
                           .stand = "tray12_mc",
-                          .standHint = {420, 222}}),
+                          .standSpot = {0, -20}}),
       kinds_(host.coneKinds()),
       front_(item(1).position()) {}
 
 // The hand always points at one place, so a cream moves up when that is vacant.
 void CreamStep::present(const std::vector<int>& left) {
-    hint_.showAt(creamHint);
+    hint_.showAt(touching(front_ + creamSpot));
     scope_.tween(item(left.front()), {.to = front_, .ms = moveUpMs});
 }
 
@@ -91,7 +98,7 @@ SyrupStep::SyrupStep(TableHost& host)
                           .itemPrefix = "syrup",
                           .stand = "tray13_mc",
                           .layer = "cone_mc",
-                          .standHint = {386, 170},
+                          .standSpot = {0, -60},
                           .homewardLook = look::returning,
                           .leavingLook = look::resting}) {
     for (int cone = 0; const int kind : host.coneKinds()) stand_.clip(numbered("cone", ++cone)).gotoAndStop(kind);
@@ -99,11 +106,11 @@ SyrupStep::SyrupStep(TableHost& host)
 
 // The hand and the coasters go from left to right, so the syrups that are left close up to the right.
 void SyrupStep::present(const std::vector<int>& left) {
-    const std::size_t usedUp = syrupHints.size() - left.size();
-    hint_.showAt(syrupHints.at(usedUp));
+    const std::size_t usedUp = syrupPlaces.size() - left.size();
+    hint_.showAt(touching({syrupPlaces.at(usedUp), item(left.front()).y() + syrupShoulder}));
     if (usedUp > 0) view_.child(numbered("ht", static_cast<int>(usedUp))).hide();
     for (std::size_t place = usedUp; const int kind : left) {
-        scope_.tween(item(kind), {.x = syrupHints.at(place++).x, .ms = moveUpMs});
+        scope_.tween(item(kind), {.x = syrupPlaces.at(place++), .ms = moveUpMs});
     }
 }
 

@@ -17,7 +17,8 @@ protected:
         std::string_view stand;
         /// The child of a cone that shows the dressing; none where the cone itself does.
         std::string_view layer;
-        engine::Point standHint;
+        /// Where the fingertip rests on a cone to show a drop, from the cone's origin.
+        engine::Point standSpot;
         /// The frames of an item that is used up: on its way home, and from there off the table.
         int homewardLook = look::held;
         int leavingLook = look::held;
@@ -35,6 +36,8 @@ protected:
 
 private:
     engine::Clip& layerOf(engine::Clip& cone) const;
+    /// On a cone that is still bare.
+    engine::Point standHint() const;
     void offerItems();
     void drop(int kind);
     void takeBack(int kind);
@@ -56,7 +59,7 @@ private:
     void dressed(int cone, int kind) override;
 
     ConeKinds& kinds_;
-    /// The place that the hint hand points at.
+    /// The place of the cream that the hint hand points at.
     engine::Point front_;
 };
 

@@ -1,6 +1,7 @@
 #include "recipes/table/egg_step.h"
 
 #include <cmath>
+#include <utility>
 
 #include "recipes/table/table_engine.h"
 
@@ -8,8 +9,8 @@ namespace recipes::table {
 namespace {
 
 constexpr double readyMs = 10;
-constexpr engine::Point firstEggHint{820, 330};
-constexpr engine::Point secondEggHint{826, 324};
+/// On the upper half of an egg, away from where the eggs overlap.
+constexpr engine::Point eggHint = touching({0, -15});
 constexpr double mixerHintHeight = 110;
 
 bool isFlick(double speed) {
@@ -25,15 +26,18 @@ EggStep::EggStep(StepHost& host)
       mixer_(view_.clip("mixer_mc")),
       zone_(view_.child("egghit")),
       flick_(scope_) {
-    scope_.after(readyMs, [this] { offerEggs(firstEggHint); });
-    scope_.onCall(mixer_, "cracked", [this] { offerEggs(secondEggHint); });
+    scope_.after(readyMs, [this] { offerEggs(); });
+    scope_.onCall(mixer_, "cracked", [this] { offerEggs(); });
     scope_.onCall(mixer_, "beaten", [this] { finish(0); });
 }
 
-void EggStep::offerEggs(engine::Point hint) {
-    hint_.showAt(hint);
+// The hand points at the first egg that is left, whichever the player took before.
+void EggStep::offerEggs() {
+    bool pointed = false;
     for (const auto name : {"egg1", "egg2"}) {
         engine::Node& egg = view_.child(name);
+        if (!egg.visible()) continue;
+        if (!std::exchange(pointed, true)) hint_.showAt(egg, eggHint);
         carrier_.offer(egg, play::Glow::None, [this, &egg] { take(egg); });
     }
 }

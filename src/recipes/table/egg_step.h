@@ -11,7 +11,7 @@ public:
     explicit EggStep(StepHost& host);
 
 private:
-    void offerEggs(engine::Point hint);
+    void offerEggs();
     void take(engine::Node& egg);
     void crack();
 

@@ -7,7 +7,7 @@ constexpr std::array ingredients{"egg_mc", "sugar_mc", "butter_mc", "milk_mc", "
 /// While an ingredient is carried, the fingertip rests on the rim of the bowl.
 constexpr engine::Point hintOffset{60, -70};
 constexpr engine::Point parkOffset{150, -30};
-constexpr engine::Point switchHint{218, 339};
+constexpr engine::Point switchHint = touching({0, 0});
 constexpr int barFull = 84;
 
 }  // namespace
@@ -38,8 +38,9 @@ void MixerStep::drop(engine::Clip& ingredient, std::size_t index) {
 }
 
 void MixerStep::offerSwitch() {
-    hint_.showAt(switchHint);
-    scope_.onTap(mixer_.child("button_mc"), [this] { startMixing(); });
+    engine::Node& button = mixer_.child("button_mc");
+    hint_.showAt(button, switchHint);
+    scope_.onTap(button, [this] { startMixing(); });
 }
 
 // The press on the switch goes on to the table, and so is the first hold.

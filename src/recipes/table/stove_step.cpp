@@ -5,7 +5,7 @@ namespace {
 
 using After = TableEngine::After;
 
-constexpr engine::Point switchHint{306, 417};
+constexpr engine::Point switchHint = touching({0, 0});
 constexpr engine::Point parkOffset{100, -80};
 constexpr double panHintHeight = 110;
 constexpr double plateHintHeight = 100;
@@ -34,8 +34,9 @@ StoveStep::StoveStep(TableHost& host)
     followStove();
     followBowlAndPlate();
     whenReady([this] {
-        hint_.showAt(switchHint);
-        scope_.onTap(stove_.child("button_mc"), [this] { switchOn(); });
+        engine::Node& button = stove_.child("button_mc");
+        hint_.showAt(button, switchHint);
+        scope_.onTap(button, [this] { switchOn(); });
     });
 }
 

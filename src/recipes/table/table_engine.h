@@ -53,6 +53,14 @@ private:
     Grip grip_;
 };
 
+/// The hint hand's fingertip, from the hand's origin, halfway through its bob.
+inline constexpr engine::Point fingertip{-6, 40};
+
+/// Where the hint hand stands for its fingertip to rest on `spot`.
+constexpr engine::Point touching(engine::Point spot) {
+    return spot - fingertip;
+}
+
 /// Where the hint hand stands to show a drop target.
 inline engine::Point above(const engine::Node& target, double height = 80) {
     return target.position() - engine::Point{0, height};

@@ -15,6 +15,10 @@ protected:
     void whenReady(engine::Action arm);
     /// Makes a clip and puts it into the hand.
     void carryNew(std::string_view document, std::string name, std::function<void(engine::Node&)> dropped);
+    /// Where the hint hand stands for its fingertip to rest on `spot`, from the origin of the lowest-numbered of the
+    /// six places of `holder` that `free` accepts. One of them must be.
+    engine::Point freePlaceHint(const engine::Node& holder, std::string_view prefix,
+                                const std::function<bool(engine::Clip& place)>& free, engine::Point spot = {}) const;
 
     engine::Clip& bar_;
     TableEngine engine_;
