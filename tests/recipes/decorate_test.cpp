@@ -1,14 +1,20 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <memory>
+
 #include "recipes/plays.h"
+#include "table/chef.h"
 
 namespace recipes {
 namespace {
 
 using engine::numbered;
 using engine::Point;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 /// The frames of `layer` after each of `taps` taps on a panel.
 std::vector<int> tapThrough(Cook& cook, const std::string& panel, const std::string& layer, int taps) {
@@ -151,6 +157,68 @@ TEST(Eating, ThePressOnBackIsNoBite) {
     cook.pressButton("back");
     cook.waitForStep(16);
     EXPECT_THAT(cook.takeEffects(), IsEmpty());
+}
+
+/// A recipe's last step as the eating begins, and what takes the bites there.
+struct Meal {
+    std::string name;
+    /// Shared, so that the player is destroyed as what it was made: a Player has no virtual destructor.
+    std::function<std::shared_ptr<support::Player>()> sitDown;
+    std::string food;
+};
+
+std::vector<Meal> meals() {
+    std::vector<Meal> meals;
+    for (const Course& course : allCourses) {
+        if (course.piecePrefix == cone4Course.piecePrefix) continue;  // its train ends without eating
+        meals.push_back({testing::PrintToString(course),
+                         [&course] {
+                             auto cook = std::make_shared<Cook>(course, course.steps);
+                             startEating(*cook);
+                             return cook;
+                         },
+                         "mc"});
+    }
+    meals.push_back({"Table",
+                     [] {
+                         auto chef = std::make_shared<table::Chef>(13);
+                         chef->wait(2100);
+                         chef->tap("clip1");
+                         chef->waitUntilArmed("done_btn");
+                         chef->tap("done_btn");
+                         chef->wait(1100);
+                         return chef;
+                     },
+                     "tray6_mc.icecone"});
+    return meals;
+}
+
+TEST(Eating, TheDialogsAnswersAreNoBites) {
+    using device::Key;
+    for (const Meal& meal : meals()) {
+        SCOPED_TRACE(meal.name);
+        const auto player = meal.sitDown();
+        const engine::Node& food = player->node(meal.food);
+        ASSERT_TRUE(player->sees(meal.food));
+        player->takeEffects();
+
+        player->device().pressKey(Key::Back);
+        player->tap("leave_ui.leaveui_no");
+        player->visitBackground();
+        player->tap("resume_ui");
+        EXPECT_FALSE(player->sees("leaveui"));
+        EXPECT_THAT(player->takeEffects(), IsEmpty());
+        EXPECT_THAT(food.erased(), IsEmpty());
+
+        player->tap(food.bounds().centre());
+        EXPECT_THAT(player->takeEffects(), ElementsAre("eatsoundeff")) << "the eating goes on";
+
+        player->device().pressKey(Key::Menu);
+        player->tap("leave_ui.leaveui_yes");
+        EXPECT_EQ(player->take(device::Output::Kind::Quit).size(), 1U);
+        EXPECT_THAT(player->takeEffects(), Not(Contains("eatsoundeff")));
+        EXPECT_EQ(food.erased().size(), 1U);
+    }
 }
 
 TEST(Train, EachStationCyclesItsOwnLayerAndIsLeftOnce) {

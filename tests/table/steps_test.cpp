@@ -367,5 +367,28 @@ TEST(Feast, ALaterChoiceReplacesTheEarlierAndThreeBitesEatAll) {
     EXPECT_FALSE(chef.sees("tray6_mc.icecone"));
 }
 
+TEST(Feast, AChoiceMissedOntoNothingLeavesDoneAndTheKindsLive) {
+    for (const char* button : {"done_btn", "clip2"}) {
+        SCOPED_TRACE(button);
+        Chef chef(13);
+        chef.wait(2100);
+        chef.tap("clip1");
+        chef.wait(1500);
+        chef.drag("change_mc.mc1", "title_mc");
+        ASSERT_TRUE(chef.sees("fruit_mc")) << "a choice that touches no cone stays on the finger";
+
+        chef.tap(button);
+        chef.wait(1300);
+        EXPECT_EQ(chef.find("fruit_mc"), nullptr);
+        if (button == std::string_view("done_btn")) {
+            EXPECT_TRUE(chef.sees("tray6_mc.icecone"));
+        } else {
+            EXPECT_EQ(chef.frame("change_mc"), 2);
+            chef.drag("change_mc.mc3", "tray6_mc.cone1");
+            EXPECT_EQ(chef.frame("tray6_mc.cone1.mc2"), 4);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace table

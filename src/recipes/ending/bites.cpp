@@ -8,6 +8,25 @@ namespace {
 
 constexpr int bitesToEatUp = 3;
 
+bool takesPresses(const engine::Node& node) {
+    using engine::Pointer;
+    return node.isButton() || node.listens(Pointer::Press) || node.listens(Pointer::Release) ||
+           node.listens(Pointer::Click);
+}
+
+/// Whether something above the food took the press: a button or a listener between what was hit and the food's page,
+/// or whatever lies over the whole game, as a dialog or a panel does. What only decorates the page takes no press,
+/// and nor does the food.
+bool takenAbove(const engine::Node& hit, const engine::Node& food) {
+    for (const engine::Node* node = &hit; node; node = node->parent()) {
+        if (food.contains(*node)) return false;
+        if (node->contains(food)) return node != &hit && !node->parent();
+        if (takesPresses(*node)) return true;
+    }
+    // What was hit has left the stage meanwhile, as the dialog does that its No closes.
+    return true;
+}
+
 }  // namespace
 
 Bites::Bites(engine::Scope& owner, play::SoundHub& sound, const BiteRules& rules)
@@ -20,7 +39,7 @@ void Bites::start(engine::Node& food, engine::Node& hint, engine::Action eaten) 
     crumbs_->setTouchable(false);
     scope_.on(scope_.stage().root(), engine::Pointer::Press,
               [this, &food, &hint, eaten = std::move(eaten)](engine::PointerEvent& press) {
-                  if (!counts(press.position)) return;
+                  if (takenAbove(press.target, food) || !counts(press.position)) return;
                   bite(food, press.position);
                   if (++taken_ < bitesToEatUp) return;
                   hint.hide();

@@ -42,6 +42,7 @@ FeastStep::FeastStep(StepHost& host)
       categoryX_(categoryButton(1).x()),
       panelX_(panel_.x()),
       decorating_(scope_),
+      holding_(decorating_),
       bites_(scope_, services_.sound, biteRules),
       endScreen_(scope_, services_, view_) {
     for (int category = 1; category <= categories; ++category) categoryButton(category).setX(offLeftX);
@@ -66,6 +67,7 @@ void FeastStep::bringCategories() {
 }
 
 void FeastStep::choose(int category) {
+    discardChoice();
     if (panelChange_.active()) return;
     const auto bringPanel = [this] { panelChange_ = decorating_.tween(panel_, {.x = panelX_, .ms = panelMs}); };
     const bool first = !std::exchange(panelIn_, true);
@@ -94,7 +96,12 @@ void FeastStep::takeChoice(int category, int choice) {
     engine::Clip& carried = view_.addClip(numbered("recipes/table/feast#choices", category));
     carried.setName("fruit_mc");
     carried.gotoAndStop(choice);
-    carrier_.carry(carried, [this, &carried, category, choice] { dropChoice(carried, category, choice); });
+    // A choice that misses every cone stays on the finger, so it lets presses through to the buttons under it,
+    // and the whole stage hears it let go.
+    carried.setTouchable(false);
+    carrier_.carry(carried, {});
+    holding_.onRelease(scope_.stage().root(),
+                       [this, &carried, category, choice] { dropChoice(carried, category, choice); });
 }
 
 void FeastStep::dropChoice(Node& carried, int category, int choice) {
@@ -104,12 +111,17 @@ void FeastStep::dropChoice(Node& carried, int category, int choice) {
     for (const Node* copy : {&tray_, &eaten_}) {
         copy->child(numbered("cone", cone)).clip(numbered("mc", category)).gotoAndStop(choice + 1);
     }
-    carrier_.discard();
+    discardChoice();
+}
+
+void FeastStep::discardChoice() {
+    holding_.clear();
+    if (carrier_.carrying()) carrier_.discard();
 }
 
 void FeastStep::clearTable() {
+    discardChoice();
     decorating_.clear();
-    if (carrier_.carrying()) carrier_.discard();
     view_.child("hint_ani").show();
     scope_.tween(done_, {.y = doneAwayY, .ms = clearMs});
     scope_.tween(panel_, {.x = offStageX, .ms = clearMs});

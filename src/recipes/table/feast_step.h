@@ -18,6 +18,8 @@ private:
     void showCategory(int category);
     void takeChoice(int category, int choice);
     void dropChoice(engine::Node& carried, int category, int choice);
+    /// The choice on the finger goes, if there is one.
+    void discardChoice();
     void clearTable();
     void startEating();
     void showEndScreen();
@@ -30,6 +32,8 @@ private:
     double categoryX_;
     double panelX_;
     engine::Scope decorating_;
+    /// While a choice is on the finger.
+    engine::Scope holding_;
     Bites bites_;
     EndScreen endScreen_;
     engine::Task panelChange_;
