@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "recipes/plays.h"
 
 namespace recipes {
@@ -191,6 +193,53 @@ TEST_F(TrayOven, AMissedBakedTrayStaysInHand) {
     EXPECT_THAT(cook.takeEffects(),
                 ElementsAre("OvenOpen", "OvenClose", "buttonSnd", "ovanrun", "buttonSnd", "OvenOpen", "OvenClose"));
     EXPECT_NEAR(cook.msUntilAdvance(), 1000, engine::frameMs);
+}
+
+/// Whether the player sees a text that reads `text` anywhere in `node`.
+bool showsText(const engine::Node& node, std::string_view text) {
+    if (!node.visible()) return false;
+    if (node.kind() == engine::Node::Kind::Text && static_cast<const engine::TextField&>(node).text() == text) {
+        return true;
+    }
+    return std::ranges::any_of(node.children(), [&](const auto& child) { return showsText(*child, text); });
+}
+
+TEST(TrayOvens, ShowNineteenFirstATickAfterTheSwitchAndCountDownToOne) {
+    constexpr double tickMs = 300;
+    for (const auto& [course, number] : {std::pair{cone1Course, 10},
+                                         {cone2Course, 7},
+                                         {cone3Course, 5},
+                                         {cone4Course, 7},
+                                         {brownieCourse, 6},
+                                         {cupcakeCourse, 4}}) {
+        SCOPED_TRACE(course);
+        Cook cook(course, number);
+        cook.tapWhenArmed("ovan.hit");
+        cook.pickUp("item1");
+        cook.dropOn("ovan.bowlhit");
+        // Without a switch, the closing of the door switches the oven on.
+        cook.tapWhenArmed("ovan.hit");
+        if (cook.find("ovan.button1")) cook.tapWhenArmed("ovan.hit1");
+        cook.waitUntil([&] { return cook.sees("stop_mc"); }, "the countdown");
+
+        const double start = cook.now();
+        std::vector<std::string> changes;
+        std::vector<std::string> expected;
+        for (int left = 19; left > 0; --left) {
+            expected.push_back(numbered("", left) + " at tick " + numbered("", 20 - left));
+        }
+        expected.emplace_back(" at tick 20");
+        std::string shown;
+        while (cook.sees("stop_mc") && cook.now() < start + 7000) {
+            cook.waitFrames(1);
+            std::string now = cook.sees("time_txt") ? cook.text("time_txt") : "";
+            if (showsText(cook.stage().root(), "20")) now = "20";
+            if (now == shown) continue;
+            shown = now;
+            changes.push_back(now + " at tick " + numbered("", static_cast<int>((cook.now() - start) / tickMs)));
+        }
+        EXPECT_EQ(changes, expected);
+    }
 }
 
 TEST(OvenWithoutSwitch, EndsWhenTheTrayIsOut) {
