@@ -47,6 +47,28 @@ TEST(BouncingTray, TheFirstFreeHoleTakesTheCupAndAMissStaysInHand) {
     EXPECT_TRUE(cook.holds("cup"));
 }
 
+TEST(BouncingTray, OffersTheNextCupWithTheHint300MsAfterALanding) {
+    for (const auto& [course, number] : {std::pair{cone1Course, 7}, {cone2Course, 5}, {brownieCourse, 4}}) {
+        SCOPED_TRACE(course);
+        Cook cook(course, number);
+        cook.pickUp("cups_mc");
+        cook.dropOn("muffin_mc.cup1");
+        ASSERT_EQ(cook.frame("muffin_mc.cup1"), 2);
+        const double landed = cook.now();
+        for (const double ms : {40.0, 290.0}) {
+            cook.wait(landed + ms - cook.now());
+            cook.tap(cook.pointOn("cups_mc"));
+            EXPECT_FALSE(cook.sees("cup")) << ms << " ms after the landing";
+            EXPECT_FALSE(cook.sees("hand_mc")) << ms << " ms after the landing";
+        }
+        cook.wait(landed + 300 - cook.now());
+        EXPECT_TRUE(cook.sees("hand_mc"));
+        cook.press(cook.pointOn("cups_mc"));
+        EXPECT_TRUE(cook.holds("cup"));
+        EXPECT_EQ(cook.frame("cups_mc"), 3);
+    }
+}
+
 TEST(BouncingTray, GivesNoSeventhCup) {
     Cook cook(cone2Course, 5);
     playBouncingTray(cook);
