@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdio>
 
+#include "engine/locate.h"
 #include "recipes/plays.h"
 
 namespace recipes {
@@ -153,6 +155,38 @@ TEST(HoldFill, SendsTheBagHomeAfterTheLastCup) {
     EXPECT_EQ(cook.takeEffects(), std::vector<std::string>(4, "scratch"));
     EXPECT_NEAR(cook.msUntilAdvance(), 2000, engine::frameMs);
     EXPECT_EQ(cook.node("item1").position(), (Point{1090, 565}));
+}
+
+/// As "#rrggbb", or "none".
+std::string colourOf(const engine::Node& node) {
+    const auto colour = node.color();
+    if (!colour) return "none";
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", colour->rgb);
+    return text;
+}
+
+TEST(HoldFill, TheBagAndTheCardShowWhatIsPipedIntoEachCup) {
+    for (const auto& [course, number] : {std::pair{cone1Course, 9}, {cone4Course, 8}}) {
+        SCOPED_TRACE(course);
+        Cook cook(course, number);
+        cook.pickUp("item1");
+        for (int n = 1; cook.find(numbered("muffin_mc.cup", n)); ++n) {
+            const std::string cup = numbered("muffin_mc.cup", n);
+            cook.move(cook.centreOf(cup + ".hit"));
+            cook.waitFrames(1);
+            const std::string carried = colourOf(cook.node("item1"));
+            cook.release(cook.centreOf(cup + ".hit"));
+            cook.waitFrames(1);
+            const std::string piped = colourOf(engine::locate(cook.node(cup), "bag"));
+            EXPECT_EQ(carried, piped) << "the bag over " << cup;
+            EXPECT_EQ(colourOf(cook.node("dis_screen.pl")), piped) << "the card over " << cup;
+            cook.wait(150);
+            cook.press(nowhere);
+            cook.waitUntil([&] { return cook.sees("item1"); }, "a full cup");
+            cook.release(nowhere);
+        }
+    }
 }
 
 class TrayOven : public testing::Test {
