@@ -121,6 +121,7 @@ Dish cone4() {
             .intro = {{.child = "muffin_mc", .to = {552, 557}, .ms = 1000}, {.child = "item1", .to = {1090, 565}}},
             .glow = play::Glow::Lingers,
             .cups = 4,
+            .cream = "cc",
             .overlay = Overlay::HoldCreamBag,
             .dropSound = "scratch",
         }),

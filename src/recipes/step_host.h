@@ -23,6 +23,8 @@ public:
 
     /// `replay` starts the gesture's animation afresh.
     virtual void showOverlay(Overlay gesture, bool replay = true) = 0;
+    /// What the tool of the gesture that shows holds, such as the cream in a piping bag.
+    virtual void tintOverlay(engine::Color color) = 0;
     virtual void hideOverlay() = 0;
 
     /// The input blocker covers the whole page, its buttons included.

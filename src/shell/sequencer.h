@@ -37,6 +37,7 @@ public:
     void hideButtons() override { buttons_.hide(); }
     void hideMoreGames() override { moreGames_.hide(); }
     void showOverlay(recipes::Overlay gesture, bool replay) override { overlay_.show(gesture, replay); }
+    void tintOverlay(engine::Color color) override { overlay_.tint(color); }
     void hideOverlay() override { overlay_.hide(); }
     void blockInput(bool blocked) override { blocker_.setVisible(blocked); }
     void advanceAfter(double ms) override;

@@ -16,6 +16,8 @@ public:
 
     /// `replay` starts the gesture's animation afresh.
     void show(recipes::Overlay gesture, bool replay);
+    /// The gesture that shows: what its tool holds.
+    void tint(engine::Color color) { view_.child("pl").setColor(color); }
     void hide() { view_.hide(); }
     /// Hides it, and lets go of its gesture.
     void reset();

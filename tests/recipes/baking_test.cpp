@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/locate.h"
 #include "recipes/plays.h"
 
 namespace recipes {
@@ -43,6 +47,28 @@ TEST(BouncingTray, TheFirstFreeHoleTakesTheCupAndAMissStaysInHand) {
     cook.pickUp("cups_mc");
     cook.dropAt(betweenTwo());
     EXPECT_TRUE(cook.holds("cup"));
+}
+
+TEST(BouncingTray, OffersTheNextCupWithTheHint300MsAfterALanding) {
+    for (const auto& [course, number] : {std::pair{cone1Course, 7}, {cone2Course, 5}, {brownieCourse, 4}}) {
+        SCOPED_TRACE(course);
+        Cook cook(course, number);
+        cook.pickUp("cups_mc");
+        cook.dropOn("muffin_mc.cup1");
+        ASSERT_EQ(cook.frame("muffin_mc.cup1"), 2);
+        const double landed = cook.now();
+        for (const double ms : {40.0, 290.0}) {
+            cook.wait(landed + ms - cook.now());
+            cook.tap(cook.pointOn("cups_mc"));
+            EXPECT_FALSE(cook.sees("cup")) << ms << " ms after the landing";
+            EXPECT_FALSE(cook.sees("hand_mc")) << ms << " ms after the landing";
+        }
+        cook.wait(landed + 300 - cook.now());
+        EXPECT_TRUE(cook.sees("hand_mc"));
+        cook.press(cook.pointOn("cups_mc"));
+        EXPECT_TRUE(cook.holds("cup"));
+        EXPECT_EQ(cook.frame("cups_mc"), 3);
+    }
 }
 
 TEST(BouncingTray, GivesNoSeventhCup) {
@@ -131,6 +157,38 @@ TEST(HoldFill, SendsTheBagHomeAfterTheLastCup) {
     EXPECT_EQ(cook.node("item1").position(), (Point{1090, 565}));
 }
 
+/// As "#rrggbb", or "none".
+std::string colourOf(const engine::Node& node) {
+    const auto colour = node.color();
+    if (!colour) return "none";
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", colour->rgb);
+    return text;
+}
+
+TEST(HoldFill, TheBagAndTheCardShowWhatIsPipedIntoEachCup) {
+    for (const auto& [course, number] : {std::pair{cone1Course, 9}, {cone4Course, 8}}) {
+        SCOPED_TRACE(course);
+        Cook cook(course, number);
+        cook.pickUp("item1");
+        for (int n = 1; cook.find(numbered("muffin_mc.cup", n)); ++n) {
+            const std::string cup = numbered("muffin_mc.cup", n);
+            cook.move(cook.centreOf(cup + ".hit"));
+            cook.waitFrames(1);
+            const std::string carried = colourOf(cook.node("item1"));
+            cook.release(cook.centreOf(cup + ".hit"));
+            cook.waitFrames(1);
+            const std::string piped = colourOf(engine::locate(cook.node(cup), "bag"));
+            EXPECT_EQ(carried, piped) << "the bag over " << cup;
+            EXPECT_EQ(colourOf(cook.node("dis_screen.pl")), piped) << "the card over " << cup;
+            cook.wait(150);
+            cook.press(nowhere);
+            cook.waitUntil([&] { return cook.sees("item1"); }, "a full cup");
+            cook.release(nowhere);
+        }
+    }
+}
+
 class TrayOven : public testing::Test {
 protected:
     TrayOven() {
@@ -191,6 +249,53 @@ TEST_F(TrayOven, AMissedBakedTrayStaysInHand) {
     EXPECT_THAT(cook.takeEffects(),
                 ElementsAre("OvenOpen", "OvenClose", "buttonSnd", "ovanrun", "buttonSnd", "OvenOpen", "OvenClose"));
     EXPECT_NEAR(cook.msUntilAdvance(), 1000, engine::frameMs);
+}
+
+/// Whether the player sees a text that reads `text` anywhere in `node`.
+bool showsText(const engine::Node& node, std::string_view text) {
+    if (!node.visible()) return false;
+    if (node.kind() == engine::Node::Kind::Text && static_cast<const engine::TextField&>(node).text() == text) {
+        return true;
+    }
+    return std::ranges::any_of(node.children(), [&](const auto& child) { return showsText(*child, text); });
+}
+
+TEST(TrayOvens, ShowNineteenFirstATickAfterTheSwitchAndCountDownToOne) {
+    constexpr double tickMs = 300;
+    for (const auto& [course, number] : {std::pair{cone1Course, 10},
+                                         {cone2Course, 7},
+                                         {cone3Course, 5},
+                                         {cone4Course, 7},
+                                         {brownieCourse, 6},
+                                         {cupcakeCourse, 4}}) {
+        SCOPED_TRACE(course);
+        Cook cook(course, number);
+        cook.tapWhenArmed("ovan.hit");
+        cook.pickUp("item1");
+        cook.dropOn("ovan.bowlhit");
+        // Without a switch, the closing of the door switches the oven on.
+        cook.tapWhenArmed("ovan.hit");
+        if (cook.find("ovan.button1")) cook.tapWhenArmed("ovan.hit1");
+        cook.waitUntil([&] { return cook.sees("stop_mc"); }, "the countdown");
+
+        const double start = cook.now();
+        std::vector<std::string> changes;
+        std::vector<std::string> expected;
+        for (int left = 19; left > 0; --left) {
+            expected.push_back(numbered("", left) + " at tick " + numbered("", 20 - left));
+        }
+        expected.emplace_back(" at tick 20");
+        std::string shown;
+        while (cook.sees("stop_mc") && cook.now() < start + 7000) {
+            cook.waitFrames(1);
+            std::string now = cook.sees("time_txt") ? cook.text("time_txt") : "";
+            if (showsText(cook.stage().root(), "20")) now = "20";
+            if (now == shown) continue;
+            shown = now;
+            changes.push_back(now + " at tick " + numbered("", static_cast<int>((cook.now() - start) / tickMs)));
+        }
+        EXPECT_EQ(changes, expected);
+    }
 }
 
 TEST(OvenWithoutSwitch, EndsWhenTheTrayIsOut) {

@@ -22,6 +22,7 @@ private:
     void hideButtons() override { buttons_.hide(); }
     void hideMoreGames() override { step_->view().child("more_btn").hide(); }
     void showOverlay(recipes::Overlay gesture, bool replay) override { overlay_.show(gesture, replay); }
+    void tintOverlay(engine::Color color) override { overlay_.tint(color); }
     void hideOverlay() override { overlay_.hide(); }
     void showMixerHint(bool shown) override;
     void blockInput(bool blocked) override { view_.child("stopAction_mc").setVisible(blocked); }

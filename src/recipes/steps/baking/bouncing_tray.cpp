@@ -31,7 +31,7 @@ BouncingTray::BouncingTray(StepHost& host, const Data& data)
       velocity_(firstVelocity) {
     if (data_.hidesButtons) host_.hideButtons();
     scope_.after(trayStartMs, [this] { scenery_.eachFrame([this] { moveTray(); }); });
-    scope_.after(readyMs, [this] { arm(stack_, hintHeight, data_.glow, [this] { takeCup(); }); });
+    scope_.after(readyMs, [this] { offerStack(); });
 }
 
 void BouncingTray::moveTray() {
@@ -52,19 +52,12 @@ void BouncingTray::dropCup() {
     scope_.off(services_.stage.root(), engine::Pointer::Release);
     carrier_.putAway();
     hole(number).nextFrame();
-    if (++placed_ == holes) {
-        scope_.after(landingMs, [this] { finish(endMs); });
-    } else {
-        offerStack();
-    }
+    ++placed_;
+    scope_.after(landingMs, [this] { placed_ == holes ? finish(endMs) : offerStack(); });
 }
 
-/// A quick player need not wait for the hint.
 void BouncingTray::offerStack() {
-    carrier_.offer(stack_, data_.glow, [this] { takeCup(); });
-    scope_.after(landingMs, [this] {
-        if (!carrier_.carrying() && placed_ < holes) hint_.showAbove(stack_, hintHeight);
-    });
+    arm(stack_, hintHeight, data_.glow, [this] { takeCup(); });
 }
 
 engine::Clip& BouncingTray::hole(int number) const {

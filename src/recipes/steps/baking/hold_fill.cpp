@@ -15,6 +15,7 @@ HoldFill::HoldFill(StepHost& host, const Data& data)
       bag_(view_.child("item1")),
       hold_(scope_, services_.sound) {
     slideIn(data_.intro, [this] { offerBag(); });
+    if (!data_.cream.empty()) scope_.eachFrame([this] { tintBag(); });
 }
 
 void HoldFill::offerBag() {
@@ -24,15 +25,22 @@ void HoldFill::offerBag() {
     });
 }
 
+void HoldFill::tintBag() {
+    if (!carrier_.carrying()) return;
+    if (const int number = cupUnderBag()) bag_.setColor(creamOf(number));
+}
+
 void HoldFill::drop() {
-    const int cup =
-        play::firstFreeTarget(bag_, tray_, "cup", data_.cups, [this](int n) { return fillOf(n).frame() == 1; });
-    if (cup == 0) return;
+    const int number = cupUnderBag();
+    if (number == 0) return;
     if (!data_.dropSound.empty()) playSound(data_.dropSound);
     handOver();
-    engine::Clip& fill = fillOf(cup);
+    const engine::Color cream = creamOf(number);
+    bag_.setColor(cream);
+    engine::Clip& fill = fillOf(number);
     fill.nextFrame();
     host_.showOverlay(data_.overlay);
+    host_.tintOverlay(cream);
     hold_.start(fill, fill.frameCount(), MixSound::Silent, [this] { onFilled(); });
 }
 
@@ -43,9 +51,21 @@ void HoldFill::onFilled() {
     carrier_.sendHome([this] { finish(endMs); });
 }
 
-engine::Clip& HoldFill::fillOf(int cup) const {
-    engine::Clip& holder = tray_.clip(engine::numbered("cup", cup));
-    return data_.fillClip.empty() ? holder : holder.clip(data_.fillClip);
+int HoldFill::cupUnderBag() const {
+    return play::firstFreeTarget(bag_, tray_, "cup", data_.cups, [this](int n) { return fillOf(n).frame() == 1; });
+}
+
+engine::Color HoldFill::creamOf(int number) const {
+    const engine::Node& source = data_.cream.empty() ? bag_ : cup(number).child(data_.cream);
+    return source.color().value();
+}
+
+engine::Node& HoldFill::cup(int number) const {
+    return tray_.child(engine::numbered("cup", number));
+}
+
+engine::Clip& HoldFill::fillOf(int number) const {
+    return data_.fillClip.empty() ? tray_.clip(engine::numbered("cup", number)) : cup(number).clip(data_.fillClip);
 }
 
 }  // namespace recipes

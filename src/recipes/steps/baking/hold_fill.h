@@ -15,6 +15,9 @@ public:
         int cups = 0;
         /// The path from a cup to its fill clip; empty when the cup is that clip.
         std::string_view fillClip;
+        /// The path from a cup to the child whose colour is piped into it; empty when the bag pipes its own colour
+        /// into every cup. Carried over a cup that it can fill, the bag takes that colour.
+        std::string_view cream;
         Overlay overlay;
         std::string_view dropSound;
     };
@@ -23,8 +26,13 @@ public:
 
 private:
     void offerBag();
+    void tintBag();
     void drop();
     void onFilled();
+    /// The cup that a release of the bag would fill; 0 when there is none.
+    int cupUnderBag() const;
+    engine::Color creamOf(int cup) const;
+    engine::Node& cup(int number) const;
     engine::Clip& fillOf(int cup) const;
 
     const Data& data_;

@@ -69,7 +69,8 @@ void OvenStep::playOnAtTap(std::string_view target) {
 
 void OvenStep::countDown(engine::Node& display, engine::TextField& digits, engine::Action done) {
     blockProps(true);
-    digits.setText(std::to_string(ticks));
+    // Dark until the first tick, which shows one tick gone.
+    display.hide();
     countdown_ = scope_.every(tickMs, [this, &display, &digits, done = std::move(done), left = ticks]() mutable {
         display.setVisible(--left > 0);
         if (left > 0) return digits.setText(std::to_string(left));

@@ -33,7 +33,8 @@ protected:
     /// Lets one tap on a child of the oven hide the hint hand and do `action`.
     void onTap(std::string_view target, engine::Action action);
     void playOnAtTap(std::string_view target);
-    /// Counts down in `digits`, with the props blocked and `display` shown, and then stops every effect.
+    /// Counts down in `digits`, with the props blocked, and then stops every effect. `display` is dark until the
+    /// first tick.
     void countDown(engine::Node& display, engine::TextField& digits, engine::Action done);
 
     engine::Clip& oven_;
