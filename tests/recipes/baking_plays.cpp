@@ -23,6 +23,12 @@ void dropAtHand(Cook& cook) {
     cook.dropAt(cook.fingertip());
 }
 
+/// Where a scoop, a bowl or a bag lands: in a box of six, the place's own fill or the fill within it.
+const engine::Clip& fillOf(const Cook& cook, int place) {
+    const std::string path = engine::numbered("box.c", place);
+    return dynamic_cast<const engine::Clip&>(cook.find(path + ".c") ? cook.node(path + ".c") : cook.node(path));
+}
+
 /// Opens the oven and carries `item1` into it.
 void loadOven(Cook& cook) {
     tapAtHand(cook);
@@ -53,15 +59,29 @@ void playBouncingTray(Cook& cook) {
     }
 }
 
+int dropInBoxAtHand(Cook& cook, std::string_view item) {
+    const engine::Point tip = cook.fingertip();
+    int place = 1;
+    while (place <= 6 && !cook.node(engine::numbered("box.c", place) + ".hit").bounds().contains(tip)) ++place;
+    if (place > 6) throw std::runtime_error("the hint hand points at no place of the box");
+    const int before = fillOf(cook, place).frame();
+    cook.dropAt(tip);
+    if (cook.holds(item) || fillOf(cook, place).frame() == before) {
+        throw std::runtime_error(engine::numbered("the hint hand points at a place that is full: ", place));
+    }
+    return place;
+}
+
 void playScoopFill(Cook& cook) {
     for (const std::string bowl : {"bowl", "bowl1", "bowl2", "bowl3"}) {
         if (!cook.find(bowl)) continue;
         pickUpAtHand(cook, "item1");
         for (int mould = 1; mould <= 6; ++mould) {
             cook.waitToHold("item1");
-            cook.dropOn(bowl + ".bowlhit");
+            dropAtHand(cook);
+            if (cook.holds("item1")) throw std::runtime_error("the hint hand misses " + bowl);
             cook.waitToHold("item1");
-            cook.dropOn(engine::numbered("box.c", mould) + ".hit");
+            dropInBoxAtHand(cook, "item1");
         }
     }
 }

@@ -106,6 +106,17 @@ TEST(ScoopFill, GivesEachConeThreeLayers) {
     EXPECT_NEAR(cook.msUntilAdvance(), 2000, engine::frameMs);
 }
 
+TEST(ScoopFill, TheHandShowsAFreeMouldOnEveryTrip) {
+    // The play drops where the hand points, and fails when the mould under the fingertip refuses.
+    const std::pair<Course, int> steps[] = {{cone1Course, 8}, {cone4Course, 6}, {brownieCourse, 5}, {cupcakeCourse, 3}};
+    for (const auto& [course, number] : steps) {
+        SCOPED_TRACE(course);
+        Cook cook(course, number);
+        EXPECT_NO_THROW(playScoopFill(cook));
+        EXPECT_NO_THROW(cook.waitForGoal());
+    }
+}
+
 TEST(ScoopFill, EndsTwoSecondsAfterTheLastDropInTheBrownieAndCupcakeRecipes) {
     for (const auto& [course, number] : {std::pair{brownieCourse, 5}, {cupcakeCourse, 3}}) {
         Cook cook(course, number);

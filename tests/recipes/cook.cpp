@@ -87,6 +87,14 @@ void Cook::dropAt(engine::Point place) {
     release(place);
 }
 
+engine::Point Cook::fingertip() const {
+    const engine::Node* hand = &node("hand_mc");
+    while (hand->children().size() == 1 && hand->children().front()->kind() != engine::Node::Kind::Drawing) {
+        hand = hand->children().front().get();
+    }
+    return hand->toStage({-6, 40});
+}
+
 void Cook::tapWhenArmed(std::string_view path) {
     pickUp(path);
     release(stage().input().position());

@@ -60,8 +60,8 @@ public:
     /// Whether `path` is shown and follows the pointer.
     bool holds(std::string_view path) const;
     void waitToHold(std::string_view path);
-    /// Where the hint hand points.
-    engine::Point fingertip() const { return node("hand_mc").toStage({-6, 40}); }
+    /// Where the hint hand points: the tip of its drawing, which some scenes turn or move within the hand.
+    engine::Point fingertip() const;
     /// The picture that the instruction overlay shows; 0 while it is hidden.
     int overlay() const { return sees("dis_screen") ? frame("dis_screen") : 0; }
     /// Waits until the iris begins to close, and gives the time that took.

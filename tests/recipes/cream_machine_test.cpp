@@ -11,10 +11,18 @@ using testing::IsEmpty;
 
 constexpr double fillingMs = 700;
 
-void carry(Cook& cook, const std::string& cake, const std::string& target) {
+void pickUpCake(Cook& cook, const std::string& cake) {
     // A tray place of the cone recipes holds its cake as a child.
     cook.pickUp(cook.find(cake + ".c") ? cake + ".c" : cake);
+}
+
+void carry(Cook& cook, const std::string& cake, const std::string& target) {
+    pickUpCake(cook, cake);
     cook.dropOn(target);
+}
+
+void startPress(Cook& cook, int press) {
+    cook.tap(cook.find("pressok") ? "pressok" : numbered("press", press));
 }
 
 void turnSelectorTo(Cook& cook, int press, int frame) {
@@ -25,7 +33,7 @@ void turnSelectorTo(Cook& cook, int press, int frame) {
 void cream(Cook& cook, int place, int press, int selectorFrame) {
     carry(cook, numbered("cup", place), numbered("machine.hit", press));
     turnSelectorTo(cook, press, selectorFrame);
-    cook.tap(cook.find("pressok") ? "pressok" : numbered("press", press));
+    startPress(cook, press);
     carry(cook, numbered("machine.c", press), "hitt");
 }
 
@@ -54,6 +62,55 @@ TEST(CreamMachine, TheCreamsMadeReachTheLastStep) {
     cook.waitForStep(14);
     EXPECT_NEAR(cook.now() - pressedAt, 1300 + 1500, engine::frameMs);
     EXPECT_THAT(layerOfCups(cook, "c1"), ElementsAre(8, 2, 17, 11));
+}
+
+/// Fills the four cakes, and carries them back where the hint hand shows. `leadsIn`: the hand shows the way into the
+/// machine as well.
+void carryAsShown(Cook& cook, bool leadsIn) {
+    for (int place = 1; place <= 4; ++place) {
+        pickUpCake(cook, numbered("cup", place));
+        if (leadsIn) {
+            const engine::Point tip = cook.fingertip();
+            int bay = 1;
+            while (bay <= 4 && !cook.node(numbered("machine.hit", bay)).bounds().contains(tip)) ++bay;
+            ASSERT_LE(bay, 4) << "the hand points at no bay";
+            cook.dropAt(tip);
+            ASSERT_TRUE(cook.sees(numbered("machine.c", bay))) << "the bay under the hand takes cake " << place;
+        } else {
+            cook.dropOn(numbered("machine.hit", place));
+        }
+        EXPECT_FALSE(cook.sees("hand_mc"));
+    }
+    for (int press = 1; press <= 4; ++press) startPress(cook, press);
+    cook.wait(fillingMs);
+
+    for (int cake = 1; cake <= 4; ++cake) {
+        ASSERT_TRUE(cook.sees("hand_mc")) << "a filled cake waits in the machine";
+        cook.press(cook.fingertip());
+        ASSERT_TRUE(cook.holds("cream_mc"));
+        EXPECT_GT(cook.frame("cream_mc.cream"), 1);
+        cook.dropAt(cook.fingertip());
+        EXPECT_FALSE(cook.holds("cream_mc")) << "the hand points at the tray";
+    }
+    EXPECT_FALSE(cook.sees("hand_mc"));
+}
+
+TEST(CreamMachine, TheHandShowsEachCarryToAFreePlace) {
+    const struct {
+        const Course& course;
+        int number;
+        bool leadsIn;
+    } cases[] = {
+        {cone1Course, 16, true}, {cone2Course, 13, true}, {brownieCourse, 7, false}, {cupcakeCourse, 5, false}};
+    for (const auto& [course, number, leadsIn] : cases) {
+        SCOPED_TRACE(course);
+        Cook cook(course, number);
+        waitUntilReady(cook);
+        carryAsShown(cook, leadsIn);
+        if (HasFatalFailure()) continue;
+        cook.tapWhenArmed("next_bt");
+        cook.waitForStep(number + 1);
+    }
 }
 
 TEST(CreamMachine, OkStartsOnlyLitPressesWhoseCreamWouldChange) {

@@ -30,10 +30,13 @@ void playCreamMachine(Cook& cook) {
     for (int number = 1; number <= cupCount; ++number) cook.tap(hasOk ? "pressok" : numbered("press", number));
     cook.waitFrames(7);
     cook.photograph(cook.piece() + "-filling");
+    // The hint hand shows each carry back.
     for (int number = 1; number <= cupCount; ++number) {
-        cook.pickUp(numbered("machine.c", number));
+        cook.waitUntil([&] { return cook.sees("hand_mc"); }, "the hint hand");
+        cook.press(cook.fingertip());
+        if (!cook.holds("cream_mc")) throw std::runtime_error("the hint hand misses the filled cakes");
         if (number == 3) cook.photograph(cook.piece() + "-carrying");
-        cook.dropOn("hitt");
+        cook.dropAt(cook.fingertip());
     }
     cook.tapWhenArmed("next_bt");
 }

@@ -66,9 +66,8 @@ void fillPipingBag(Cook& cook) {
 
 void playScoopAndPipe(Cook& cook) {
     for (int number = 1; number <= 6; ++number) {
-        const std::string slot = numbered("box.c", number);
         fillPipingBag(cook);
-        cook.dropOn(slot + ".hit");
+        const std::string slot = numbered("box.c", dropInBoxAtHand(cook, "creamblw"));
         for (int tap = 0; tap < 3; ++tap) {
             cook.wait(tapMs);
             cook.tapWhenArmed(slot + ".c.hit");

@@ -179,6 +179,12 @@ TEST(ScoopAndPipe, AConeTakesThreeTapsAfterTheBagHasLandedAndNoSecondBag) {
     EXPECT_EQ(cook.frame("box.c5.c"), 10);
 }
 
+TEST(ScoopAndPipe, TheHandShowsAnEmptyConeForEveryBag) {
+    Cook cook(cone2Course, 6);
+    EXPECT_NO_THROW(playScoopAndPipe(cook));
+    EXPECT_NO_THROW(cook.waitForGoal());
+}
+
 TEST(Chop, TheKnifeComesToThePointerAndFourCutsEndTheStep) {
     Cook cook(cone4Course, 4);
     for (const int stop : {5, 20, 33, 47}) {

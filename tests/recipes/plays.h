@@ -19,6 +19,9 @@ void playBowl(Cook& cook);
 
 void playBouncingTray(Cook& cook);
 void playScoopFill(Cook& cook);
+/// Drops what is in hand where the hint hand points, onto the one of the places `box.c1` to `box.c6` whose `hit`
+/// holds the fingertip, and gives its number. Throws unless that place takes it: its fill begins.
+int dropInBoxAtHand(Cook& cook, std::string_view item);
 void playHoldFill(Cook& cook);
 void playTrayOven(Cook& cook);
 void playPanOven(Cook& cook);

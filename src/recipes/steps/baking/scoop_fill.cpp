@@ -23,7 +23,7 @@ ScoopFill::ScoopFill(StepHost& host, const Data& data)
     scope_.after(data_.readyMs, [this] { offerScoop(); });
     scope_.onCall(view_, "scooped", [this] {
         handBack(firstFullFrame + static_cast<int>(pass_), levelAngle);
-        hint_.showAt(box_, data_.hints.box);
+        pointAtFreeMould();
     });
     scope_.onCall(box_, "filled", [this] { onFilled(); });
 }
@@ -67,6 +67,10 @@ void ScoopFill::handBack(int frame, double angle) {
     scoop_.gotoAndStop(frame);
     scoop_.setRotation(angle);
     carrier_.carry(scoop_, [this] { drop(); });
+}
+
+void ScoopFill::pointAtFreeMould() {
+    hint_.showOverFree(box_, data_.hints.box, "c", moulds, [this](int n) { return !served_[n - 1]; });
 }
 
 void ScoopFill::onFilled() {

@@ -20,6 +20,7 @@ public:
     struct Hints {
         engine::Point bowlAtPickUp{0, -120};
         engine::Point bowl{0, -100};
+        /// Meant for the mould nearest to it, while that mould is free.
         engine::Point box{0, -200};
     };
 
@@ -54,6 +55,7 @@ private:
     void dip();
     void pourInto(int mould);
     void handBack(int frame, double angle);
+    void pointAtFreeMould();
     void onFilled();
     void endPass();
     void shrinkAway();

@@ -17,8 +17,9 @@ void ConeMachine::armControls() {
 }
 
 void ConeMachine::lifted(Origin from) {
-    if (from == Origin::Tray) playSound("buttonSnd");
-    point(from == Origin::Tray ? atMachine : atTray);
+    if (from != Origin::Tray) return;
+    playSound("buttonSnd");
+    pointAtFreeSlot();
 }
 
 void ConeMachine::slotTaken(int slot, Origin from) {
@@ -33,11 +34,6 @@ void ConeMachine::slotFilled(int slot) {
 
 void ConeMachine::slotEmptied(int slot) {
     setLamp(slot, lampOff);
-}
-
-void ConeMachine::point(const Hint& hint) {
-    hint_.showAt(hint.place);
-    view_.child("hand_mc").setRotation(hint.rotation);
 }
 
 void ConeMachine::chooseFlavour(int slot) {

@@ -11,13 +11,7 @@ public:
     ConeMachine(StepHost& host, const Data& data) : CreamMachine(host, data, "c") {}
 
 private:
-    struct Hint {
-        engine::Point place;
-        double rotation;
-    };
     static constexpr Hint atFirstCone{{945, 284}, 90};
-    static constexpr Hint atMachine{{533, 524}, -179};
-    static constexpr Hint atTray{{778, 366}, 90};
 
     engine::Clip& selector(int slot) const override { return press(slot).clip(engine::numbered("cr", slot)); }
     engine::Clip& lamp(int slot) const { return press(slot).clip(engine::numbered("li", slot)); }
@@ -29,7 +23,6 @@ private:
     void slotFilled(int slot) override;
     void slotEmptied(int slot) override;
 
-    void point(const Hint& hint);
     void chooseFlavour(int slot);
     void startReadyPresses();
     void setLamp(int slot, int look);

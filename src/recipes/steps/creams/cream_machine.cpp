@@ -9,6 +9,10 @@ using engine::Node;
 using engine::numbered;
 
 constexpr double nextX = 968;
+/// From the middle of a bay, where the hand points down into it: its fingertip rests on the bay's middle, so that a
+/// cake dropped there lands in that bay and no other.
+constexpr engine::Point overBay{7, -36};
+constexpr double downwards = -179;
 
 int creamOn(const Node& cake) {
     return cake.clip("cream").frame();
@@ -65,11 +69,16 @@ void CreamMachine::lift(Node& cake, Origin from) {
     cake.hide();
     showWithCream(carried_, creamOn(cake));
     carrier_.carry(carried_, [this, from] { release(from); });
+    if (from == Origin::Slot) {
+        point(atTray);
+    } else {
+        hint_.hide();
+    }
     lifted(from);
 }
 
 void CreamMachine::release(Origin from) {
-    if (landInSlot(from) || landOnTray()) hint_.hide();
+    if (landInSlot(from) || landOnTray()) showWhatIsLeft();
     if (from == Origin::Slot && trayHasCreams(data_.nextWaitsForFullTray)) offerNext();
 }
 
@@ -106,6 +115,7 @@ bool CreamMachine::fill(int slot) {
     const int cream = chosenCream(slot);
     making_[slot - 1] = cream;
     slotCake(slot).hide();
+    showWhatIsLeft();
     press(slot).child("pouring").show();
     press(slot).gotoAndPlay(numbered("flavour", flavourOf(cream)));
     return true;
@@ -115,6 +125,31 @@ void CreamMachine::finishFilling(int slot) {
     press(slot).child("pouring").hide();
     showWithCream(slotCake(slot), making_[slot - 1]);
     slotFilled(slot);
+    showWhatIsLeft();
+}
+
+void CreamMachine::point(const Hint& hint) {
+    hint_.showAt(hint.place);
+    view_.child("hand_mc").setRotation(hint.rotation);
+}
+
+void CreamMachine::pointIntoSlot(int slot) {
+    hint_.showAt(dropArea(slot), overBay);
+    view_.child("hand_mc").setRotation(downwards);
+}
+
+void CreamMachine::pointAtFreeSlot() {
+    int slot = count;
+    while (slot > 1 && !dropArea(slot).visible()) --slot;
+    pointIntoSlot(slot);
+}
+
+void CreamMachine::showWhatIsLeft() {
+    if (carrier_.carrying()) return;
+    for (int slot = count; slot >= 1; --slot) {
+        if (slotCake(slot).visible() && creamOn(slotCake(slot)) != noCream) return pointIntoSlot(slot);
+    }
+    hint_.hide();
 }
 
 bool CreamMachine::trayHasCreams(bool onlyShown) const {
@@ -132,7 +167,7 @@ void CreamMachine::offerNext() {
 
 void CreamMachine::confirm() {
     hint_.hide();
-    if (!trayHasCreams(true)) return;
+    if (!trayHasCreams(true)) return showWhatIsLeft();
     view_.child("next_bt").hide();
     for (int place = 1; int& cream : host_.choices().creams) cream = creamOn(trayCake(place++));
     finish(data_.endDelayMs, data_.openMs);

@@ -27,6 +27,10 @@ public:
 protected:
     static constexpr int count = 4;
     enum class Origin { Tray, Slot };
+    struct Hint {
+        engine::Point place;
+        double rotation;
+    };
 
     /// `cakeInPlace` is the path from a tray place to its cake; empty when the place is the cake.
     CreamMachine(StepHost& host, const Data& data, std::string_view cakeInPlace);
@@ -39,10 +43,16 @@ protected:
     bool canFill(int slot) const;
     /// Starts the press if it can fill.
     bool fill(int slot);
+    void point(const Hint& hint);
+    /// Points down into the free bay nearest to the tray.
+    void pointAtFreeSlot();
 
     engine::Node& machine_;
 
 private:
+    /// Pointing right, with the fingertip on the rim of the tray's upper plate.
+    static constexpr Hint atTray{{830, 366}, 90};
+
     virtual void armControls() = 0;
     virtual void lifted(Origin /*from*/) {}
     virtual void slotTaken(int /*slot*/, Origin /*from*/) {}
@@ -62,6 +72,10 @@ private:
     void land(engine::Node& cake);
     void finishFilling(int slot);
     bool trayHasCreams(bool onlyShown) const;
+    /// Unless a cake is in hand: points at the filled cake nearest to the tray, which is to be carried back, and
+    /// hides when no filled cake waits in the machine.
+    void showWhatIsLeft();
+    void pointIntoSlot(int slot);
     void offerNext();
     void confirm();
 

@@ -5,7 +5,7 @@
 namespace recipes {
 
 /// The cream machine of the brownie and cupcake recipes: each press is started by a tap of its own, and the
-/// selectors glow and pulse.
+/// selectors glow and pulse. The hint hand shows only the carry back to the tray.
 class CupMachine final : public CreamMachine {
 public:
     CupMachine(StepHost& host, const Data& data) : CreamMachine(host, data, "") {}

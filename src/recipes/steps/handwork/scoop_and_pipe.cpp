@@ -9,6 +9,8 @@ constexpr int fullFrame = 2;
 constexpr double levelAngle = -10;
 constexpr double dippingAngle = -33;
 constexpr double hintHeight = 150;
+/// Above the box. The fingertip rests on the rim of a back cone, where the bag goes into that cone and no other.
+constexpr double bagHintHeight = 200;
 constexpr engine::Point bowlHint{0, -200};
 constexpr engine::Point beakerHint{50, -100};
 constexpr engine::Tween scoopReturn{.to = engine::Point{922, 606}, .rotation = 0, .ms = 1000};
@@ -74,7 +76,7 @@ void ScoopAndPipe::onScoopLanded() {
 void ScoopAndPipe::offerBag() {
     hint_.showAt(beaker_, beakerHint);
     carrier_.offer(beaker_, play::Glow::None, [this] {
-        hint_.showAbove(box_, hintHeight);
+        hint_.showOverFree(box_, {0, -bagHintHeight}, "c", cones, [this](int n) { return isEmpty(n); });
         lining_.hide();
         bag_.gotoAndStop(fullFrame);
         carrier_.carry(bag_, [this] { dropBag(); });
@@ -82,8 +84,7 @@ void ScoopAndPipe::offerBag() {
 }
 
 void ScoopAndPipe::dropBag() {
-    const int number = play::firstFreeTarget(bag_.child("hit"), box_, "c", cones,
-                                             [this](int n) { return cone(n).frame() == emptyFrame; });
+    const int number = play::firstFreeTarget(bag_.child("hit"), box_, "c", cones, [this](int n) { return isEmpty(n); });
     if (number == 0) return;
     handOver();
     cone(number).nextFrame();
@@ -118,6 +119,10 @@ void ScoopAndPipe::hangBag() {
     bag_.hide();
     lining_.gotoAndStop(emptyFrame);
     lining_.show();
+}
+
+bool ScoopAndPipe::isEmpty(int number) const {
+    return cone(number).frame() == emptyFrame;
 }
 
 engine::Clip& ScoopAndPipe::cone(int number) const {

@@ -23,6 +23,7 @@ private:
     void tapThrough(engine::Clip& cone);
     void onConeFilled(engine::Clip& cone);
     void hangBag();
+    bool isEmpty(int number) const;
     engine::Clip& cone(int number) const;
 
     engine::Clip& scoop_;
