@@ -41,7 +41,7 @@ void Shift::confirm(Machine machine, int item) {
     if (press == OrderBook::Press::Ignored) return;
     if (press == OrderBook::Press::MustWait) return view_.clip("waitmc").gotoAndPlay(firstMovingFrame);
 
-    sound_.playSound("click");
+    sound_.playSound10("click");
     controls_.tick(machine);
     status_.mark(machine);
     if (press == OrderBook::Press::Completed) {

@@ -10,10 +10,15 @@ constexpr device::Playback modeMusic{.loops = 20, .start = 0, .volume = 0.4};
 constexpr int soundOnFrame = 1;
 constexpr int mutedFrame = 2;
 
+constexpr auto soundFolder = "assets/sounds/";
+
 }  // namespace
 
 SoundHub::SoundHub(engine::Stage& stage, device::Device& device)
-    : player_(device.audio(), device.folders(), "assets/sounds/"), scope_(stage) {
+    : audio_(device.audio()),
+      soundFolder_(device.folders().install + "/" + soundFolder),
+      player_(audio_, device.folders(), soundFolder),
+      scope_(stage) {
     player_.setMusic({"bgSound", "recipe1bgs", "recipe2bgs", "decoratesound", "factorysound", "shopsound"});
     player_.setSound({"eatsoundeff", "AddSnd",     "ClipButton", "Knifesnd", "Milk",       "Mixer",   "OvenClose",
                       "OvenOpen",    "Put",        "Sugar",      "beep",     "boiling",    "btpress", "butt",
@@ -30,6 +35,25 @@ void SoundHub::playSound(std::string_view name) {
 
 void SoundHub::stopSound() {
     if (!showsMuted_) player_.stopSound();
+}
+
+void SoundHub::playSound10(std::string_view name) {
+    if (showsMuted_) return;
+    const std::vector<SoundFile> files = player_.getSoundFileFromSoundName(name);
+    if (files.empty()) return;
+    subSoundChannel10_ = (subSoundChannel10_ + 1) % libraryChannels_.size();
+    LibraryChannel& channel = libraryChannels_[subSoundChannel10_];
+    if (channel.name == name) {
+        if (channel.loaded) channel.sound->play({});
+        return;
+    }
+    if (!channel.sound) channel.sound = audio_.makeEffect();
+    channel.name = name;
+    channel.loaded = false;
+    channel.sound->load(soundFolder_ + files.front().filename, [&channel](bool succeeded) {
+        channel.loaded = succeeded;
+        if (succeeded) channel.sound->play({});
+    });
 }
 
 void SoundHub::enterMode(Music mode) {

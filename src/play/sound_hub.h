@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "device/device.h"
@@ -20,6 +23,9 @@ public:
     void playSound(std::string_view name);
     /// Stops every effect. Does nothing while the button shows muted.
     void stopSound();
+    /// Plays the sound of that name once as a sound of its own, on the next of a few channels kept for that, so
+    /// that quick repeats do not cut each other. Does nothing while the button shows muted.
+    void playSound10(std::string_view name);
 
     /// A menu page was entered, or a mode's button pressed. The menu music runs on if it is playing.
     void enterMode(Music mode);
@@ -44,7 +50,21 @@ private:
     void stopAll();
     void showMuted(bool muted);
 
+    /// One of the channels of `playSound10`.
+    struct LibraryChannel {
+        std::unique_ptr<device::Sound> sound;
+        std::string name;
+        bool loaded = false;
+    };
+    /// A click lasts an eighth of a second: more cannot overlap by hand.
+    static constexpr std::size_t libraryChannelCount = 4;
+
+    device::Audio& audio_;
+    std::string soundFolder_;
     SoundPlayControl player_;
+    std::array<LibraryChannel, libraryChannelCount> libraryChannels_;
+    /// The channel of the last play.
+    std::size_t subSoundChannel10_ = 0;
     Music mode_ = Music::Menu;
     /// Cooking's two tracks take turns.
     bool secondCookingTrack_ = false;

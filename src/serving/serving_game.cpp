@@ -43,7 +43,7 @@ void ServingGame::startPlay() {
     wireHudButton("pause_mc", &ServingGame::pause);
     wireHudButton("help_bt", &ServingGame::showHelp);
     wireHudButton("by1_bt", &ServingGame::buyTimeDuringPlay);
-    scope_.onPress(shop_.view.child("reset_btn"), [this] { reset(); });
+    resetButton_ = scope_.onPress(shop_.view.child("reset_btn"), [this] { reset(); });
     shop_.services.ads.wireMoreGames(scope_, shop_.view.child("more_btn"), engine::Pointer::Click);
 }
 
@@ -88,9 +88,9 @@ void ServingGame::showHelp() {
 }
 
 void ServingGame::openTimeShop(engine::Action declined) {
-    timeShop_.open({.opened = [this] { floor_.setFrozen(true); },
-                    .confirmed = [this] { confirmTime(); },
-                    .declined = std::move(declined)});
+    // From the press on, not only once the offer shows: no other panel may open in between.
+    floor_.setFrozen(true);
+    timeShop_.open({.confirmed = [this] { confirmTime(); }, .declined = std::move(declined)});
 }
 
 void ServingGame::buyTimeBeforePlay() {
@@ -107,6 +107,8 @@ void ServingGame::buyTimeDuringPlay() {
 void ServingGame::confirmTime() {
     if (!shop_.targetReached()) return restart();
     if (shop_.level.number == lastLevel) return win();
+    // The day is won and its coins are spent: a reset now could only take its score back.
+    resetButton_.cancel();
     floor_.close();
     shop_.career.purchase.clearUnits();
     shop_.career.save();

@@ -43,6 +43,7 @@ private:
     TimeShop timeShop_;
     HelpPanel help_;
     engine::Task timeBar_;
+    engine::Task resetButton_;
     /// Hundredths of a frame of the time bar.
     int elapsed_ = 0;
 };

@@ -76,26 +76,42 @@ TEST(FactoryLevels, TheTightestCanBeWonWithoutPurchases) {
     }
 }
 
-TEST(FactoryLevels, TheLastLeadsToTheEndPageWhichClearsTheStore) {
-    Worker worker(R"({"levels":50,"score":7,"c1":[1,8],"c2":[1,12,5],"c3":[1,9],"c4":[1,11]})");
-    worker.start();
-    worker.workLevel();
-    EXPECT_FALSE(worker.sees("next_btn"));
-    worker.waitUntil([&] { return worker.page() == "endpage"; }, "the end page", 2000);
-    EXPECT_THAT(worker.stored("tamso"), HasSubstr(R"("levels":51)"));
+/// Play again leads to the title, Exit to the party menu.
+constexpr struct {
+    const char* button;
+    const char* page;
+} endPageWays[] = {{"playag_btn", "startPage"}, {"exit_btn", "levelPage"}};
 
-    worker.tap("playag_btn");
-    EXPECT_THAT(worker.stored("tamso"), testing::Not(HasSubstr("levels")));
-    worker.start();
-    EXPECT_EQ(worker.stored("tamso"), defaults);
+TEST(FactoryLevels, TheLastLeadsToTheEndPageWhoseEitherWayOutClearsTheStore) {
+    for (const auto& way : endPageWays) {
+        Worker worker(R"({"levels":50,"score":7,"c1":[1,8],"c2":[1,12,5],"c3":[1,9],"c4":[1,11]})");
+        worker.start();
+        worker.workLevel();
+        EXPECT_FALSE(worker.sees("next_btn"));
+        worker.waitUntil([&] { return worker.page() == "endpage"; }, "the end page", 2000);
+        EXPECT_THAT(worker.stored("tamso"), HasSubstr(R"("levels":51)"));
+        worker.wait(3500);
+        worker.photograph("factory_end_page");
+
+        worker.tap(way.button);
+        EXPECT_EQ(worker.page(), way.page);
+        EXPECT_THAT(worker.stored("tamso"), testing::Not(HasSubstr("levels"))) << way.button;
+        // The way from the party menu to the factory leads through the title anyway.
+        if (worker.page() != "startPage") worker.restart();
+        worker.start();
+        EXPECT_EQ(worker.stored("tamso"), defaults) << way.button;
+    }
 }
 
 TEST(FactoryLevels, AnotherGamesEndPageLeavesTheStoreAlone) {
-    Worker worker(atLevel(7));
-    worker.toTitle();
-    worker.root().goTo("endpage");
-    worker.tap("playag_btn");
-    EXPECT_EQ(worker.stored("tamso"), atLevel(7));
+    for (const auto& way : endPageWays) {
+        Worker worker(atLevel(7));
+        worker.toTitle();
+        worker.root().goTo("endpage");
+        worker.tap(way.button);
+        EXPECT_EQ(worker.page(), way.page);
+        EXPECT_EQ(worker.stored("tamso"), atLevel(7)) << way.button;
+    }
 }
 
 TEST(FactoryLevels, AFinishedOrUnreadableStoreStartsFromTheDefaults) {

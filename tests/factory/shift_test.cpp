@@ -79,6 +79,24 @@ TEST(FactoryShift, WithSixCardsOutAPressShowsTheWaitSignUntilTheVerdict) {
     EXPECT_EQ(worker.awaitVerdict(), greatJob);
 }
 
+TEST(FactoryShift, EachClickSoundsOnItsOwnChannelUnlessMuted) {
+    Worker worker;
+    worker.start("t2");
+    worker.takeEffects();
+    worker.tap("bgClip1.c1");
+    worker.waitFrames(1);
+    worker.tap("bgClip1.c2");
+    EXPECT_THAT(worker.takeEffects(), testing::ElementsAre("click", "click"));
+    EXPECT_EQ(worker.device().audio().cuts("click"), 0);
+
+    worker.tap("mute_mc");
+    worker.tap("bgClip1.c3");
+    EXPECT_THAT(worker.takeEffects(), Not(Contains("click")));
+    worker.tap("mute_mc");
+    worker.tap("bgClip1.c4");
+    EXPECT_THAT(worker.takeEffects(), Contains("click"));
+}
+
 TEST(FactoryShift, NoTimingOfPressesStallsTheLine) {
     Worker worker;
     worker.start("t2");

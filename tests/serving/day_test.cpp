@@ -183,19 +183,54 @@ TEST(TimeShop, DecliningOrLeavingCostsNothing) {
     EXPECT_EQ(keeper.number("daypanel.tots"), 70);
 }
 
-TEST(TimeShop, APurchaseAfterTheTargetEndsTheDayAsWon) {
+TEST(TimeShop, APurchaseAfterTheTargetEndsTheDayAsWonAndTheLoadingPanelChangesNothing) {
     Shopkeeper keeper({.level = 9});
     keeper.startDay();
     keeper.serveUntil(40);
-    const int earned = keeper.score();
+    const int left = keeper.score() - 20;
     buyTime(keeper, "by1_bt", 1, "ays.yes_bt");
     keeper.wait(2900);
     keeper.photograph("loading");
     EXPECT_FALSE(keeper.sees("loading1.play1_bt"));
+    const std::string saved = keeper.stored("levels");
+    for (const char* button : {"reset_btn", "pause_mc", "help_bt", "by1_bt"}) keeper.touch(button);
+    EXPECT_EQ(keeper.stored("levels"), saved);
+    EXPECT_FALSE(keeper.sees("pause_bg_mc"));
     keeper.choose("loading1.play1_bt");
     keeper.wait(1100);
-    EXPECT_EQ(keeper.stored("levels"),
-              R"({"scCount":)" + std::to_string(earned - 20) + R"(,"thatlevel":10,"timeVar":0.03})");
+    EXPECT_EQ(keeper.stored("levels"), R"({"scCount":)" + std::to_string(left) + R"(,"thatlevel":10,"timeVar":0.03})");
+    EXPECT_EQ(keeper.number("daypanel.leveldat"), 10);
+    EXPECT_EQ(keeper.number("daypanel.tots"), left);
+}
+
+TEST(TimeShop, ATotalBelowZeroOnTheDiskCountsAsNone) {
+    Shopkeeper keeper({.level = 2, .coins = -20});
+    EXPECT_EQ(keeper.number("daypanel.tots"), 0);
+    keeper.startDay();
+    EXPECT_EQ(keeper.total(), 0);
+}
+
+TEST(TimeShop, FromThePressOnBuyTimeNoOtherPanelOpensNorThawsTheDay) {
+    const struct {
+        const char* opens;
+        const char* closes;
+    } others[] = {{"pause_mc", "pause_bg_mc.play_mc"}, {"help_bt", "ins2.clo"}};
+    for (const auto& other : others) {
+        Shopkeeper keeper({.level = 4, .coins = 70});
+        keeper.startDay();
+        keeper.tap("by1_bt");
+        keeper.waitFrames(1);
+        keeper.tap(other.opens);
+        keeper.wait(2200);
+        const int stoppedAt = keeper.frame("timeload");
+        // Where the other panel's close button would be, had it come.
+        keeper.tap(keeper.centreOf(other.closes));
+        keeper.wait(3000);
+        keeper.photograph(std::string("buy_after_") + other.opens);
+        EXPECT_EQ(keeper.frame("timeload"), stoppedAt) << other.opens;
+        EXPECT_FALSE(keeper.sees("pause_bg_mc")) << other.opens;
+        EXPECT_TRUE(keeper.sees("buypanels.bu_bt")) << other.opens;
+    }
 }
 
 TEST(Career, AnInterstitialComesAtEveryThirdPlayOrTryAgain) {

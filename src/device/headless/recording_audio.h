@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ public:
     const std::string& music() const { return music_; }
     /// The effects that were started and not stopped since. None ends by itself here.
     const std::set<std::string>& effects() const { return effects_; }
+    /// How often a play of that effect cut short an earlier play on the same channel.
+    int cuts(const std::string& name) const;
 
 private:
     class Recorded;
@@ -35,6 +38,7 @@ private:
     std::vector<Output>& outputs_;
     std::string music_;
     std::set<std::string> effects_;
+    std::map<std::string, int> cuts_;
 };
 
 }  // namespace device

@@ -28,7 +28,6 @@ void TimeShop::showOffer() {
     awaitingAnswer_ = true;
     purchase_.clearUnits();
     showSums();
-    events_.opened();
     shop_.view.child("stop_mc").show();
     engine::Node& panel = shop_.view.child("buypanels");
     scope_.tween(panel, slideIn);

@@ -8,7 +8,6 @@ namespace serving {
 class TimeShop {
 public:
     struct Events {
-        engine::Action opened;
         engine::Action confirmed;
         /// The coins have been given back.
         engine::Action declined;

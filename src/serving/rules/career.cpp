@@ -1,5 +1,6 @@
 #include "serving/rules/career.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace serving {
@@ -14,8 +15,10 @@ constexpr int mostCoins = 1'000'000'000;
 constexpr double greatestSlowdown = 0.05;
 constexpr double hundredths = 100;
 
+/// A total below zero, which earlier versions could leave behind, counts as none.
 std::optional<int> storedCoins(const device::Store& store) {
-    return store.integer(coinsKey, -mostCoins, mostCoins);
+    const std::optional<int> coins = store.integer(coinsKey, -mostCoins, mostCoins);
+    return coins ? std::optional(std::max(*coins, 0)) : std::nullopt;
 }
 
 }  // namespace

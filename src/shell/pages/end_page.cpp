@@ -8,11 +8,14 @@
 namespace shell {
 
 EndPage::EndPage(Recipe& root) : Page(root, "shell/menus#end") {
-    scope_.onPress(view_.child("playag_btn"), [this] {
-        if (std::exchange(root_.state().factoryVisit.finished, false))
-            factory::Savings::erase(services_.device.stores());
-        root_.goTo("startPage");
-    });
+    scope_.onPress(view_.child("playag_btn"), [this] { leaveFor("startPage"); });
+    scope_.onClick(view_.child("exit_btn"), [this] { leaveFor("levelPage"); });
+}
+
+/// After the factory's last level, the next factory game starts again from its first.
+void EndPage::leaveFor(std::string_view label) {
+    if (std::exchange(root_.state().factoryVisit.finished, false)) factory::Savings::erase(services_.device.stores());
+    root_.goTo(label);
 }
 
 }  // namespace shell

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "shell/page.h"
 
 namespace shell {
@@ -8,6 +10,9 @@ namespace shell {
 class EndPage final : public Page {
 public:
     explicit EndPage(Recipe& root);
+
+private:
+    void leaveFor(std::string_view label);
 };
 
 }  // namespace shell
