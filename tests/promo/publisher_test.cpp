@@ -210,6 +210,24 @@ TEST_F(Publisher, RubbishLeavesTheCacheAsItWas) {
     EXPECT_EQ(cachedList(), "101_1,102_2,103_3");
 }
 
+TEST_F(Publisher, AnAnswerWithoutMoreappsStillBringsItsIdAndItsBanners) {
+    serve({.games = 2});
+    start();
+    run(62);
+    Json answer = sampleAnswer(3);
+    answer.erase("moreapps");
+    server.set(authRoute, {answer.dump()});
+    start();
+    EXPECT_EQ(cachedList(), "101_1,102_2");
+    openDialog();
+    EXPECT_EQ(shownGame(), "BUNNY'S BAKERY");
+    EXPECT_THAT(take("sendData/impression"),
+                ElementsAre("id_campaign=101&master_id=77&device_id=" + deviceId() + "&game_id=1"));
+    player->tap("leaveui_no");
+    openPanel();
+    EXPECT_THAT(titles(), ElementsAre("Bunny's Bakery", "Penguin Post"));
+}
+
 TEST_F(Publisher, OversizedIconsAndTitlesAreKeptSmall) {
     Json answer = sampleAnswer(2);
     answer["moreapps"]["games"][0]["title"] = "One\nline\u2028only, for the Great Grand Adventure";

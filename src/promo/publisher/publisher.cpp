@@ -97,8 +97,9 @@ void KivLantor::onAuthorisation(const std::string& json) {
     if (!answer->success) return log("Cant't load the KivLantor API. Put a correct game key.");
     banner_.configure(*answer);
     listGate_ = Gate::Answered;
-    takeMoreApps(answer->moreApps);
-    moreGamesEnable_ = answer->moreApps.total > 0;
+    if (!answer->moreApps) return;
+    takeMoreApps(*answer->moreApps);
+    moreGamesEnable_ = answer->moreApps->total > 0;
     if (!moreGamesEnable_) panel_.hide();
 }
 
