@@ -163,6 +163,28 @@ void KivLantor::show(engine::Node& host, const BannerLayout& layout) {
     });
 }
 
+void KivLantor::showAbove(engine::Node& dialog, const BannerLayout& layout) {
+    covered_.reset();
+    if (host_ && host_.get() != &dialog) covered_ = Place{host_, layout_};
+    if (banner_.built()) panel_.hide();
+    banner_.putAside();
+    dialog_ = dialog;
+    show(dialog, layout);
+}
+
+void KivLantor::uncover() {
+    const std::optional<Place> covered = std::exchange(covered_, {});
+    // Unless another host has taken the banner meanwhile.
+    if (host_.get() != dialog_.get()) return;
+    banner_.remove();
+    host_.reset();
+    if (!covered || !covered->host || !covered->host->onStage()) return;
+    host_ = covered->host;
+    layout_ = covered->layout;
+    // One that was still to come when the dialog opened comes now.
+    if (!banner_.bringBack(*host_, layout_)) show(*host_, layout_);
+}
+
 void KivLantor::hide() {
     panel_.hide();
     banner_.remove();
