@@ -62,9 +62,12 @@ void AdCaller::showBanner(engine::Scope& scope, engine::Node& slot) {
 }
 
 void AdCaller::showDialogBanner(engine::Scope& scope, engine::Node& slot) {
-    publisher_.show(slot, promo::BannerLayout::ofDialog(slot.localBounds()));
+    publisher_.showAbove(slot, promo::BannerLayout::ofDialog(slot.localBounds()));
     adMob_.setVisibility(false);
-    scope.onEnd([this] { adMob_.setVisibility(true); });
+    scope.onEnd([this] {
+        adMob_.setVisibility(true);
+        publisher_.uncover();
+    });
 }
 
 void AdCaller::showNetworkInterstitial(bool onlyIfCached) {

@@ -33,7 +33,8 @@ public:
                                engine::Pointer event = engine::Pointer::Press) = 0;
     /// Shows the promotion banner within the bounds of `slot`, a group that holds one area, while the scope lives.
     virtual void showBanner(engine::Scope& scope, engine::Node& slot) = 0;
-    /// The same for the leave dialog, which also hides the ad service's banner meanwhile.
+    /// The same for the leave dialog, which also hides the ad service's banner meanwhile. The promotion banner that
+    /// the dialog covers shows again when the scope ends.
     virtual void showDialogBanner(engine::Scope& scope, engine::Node& slot) = 0;
     /// The interstitial network's ad of an end screen.
     virtual void showNetworkInterstitial(bool onlyIfCached = true) = 0;

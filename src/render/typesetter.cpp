@@ -2,6 +2,8 @@
 
 #include <pango/pangocairo.h>
 
+#include <string_view>
+
 namespace render {
 namespace {
 
@@ -14,6 +16,11 @@ constexpr const char* families = "Quicksand,Comfortaa,Noto Sans,Noto Sans Arabic
 constexpr double lineHeight = 1.25;
 /// Every text is laid out at this size and then scaled, since each further size would cost a search for fonts.
 constexpr double layoutSize = 32;
+/// Comfortaa, which sets Cyrillic, is lighter at its boldest than Quicksand: its strokes are 0.101 of the size wide,
+/// Quicksand's 0.124. In a text without spans, as every label is, bold Comfortaa is drawn thicker by the difference;
+/// it keeps its advances, so that no text grows wider for it.
+constexpr double thickening = 0.023;
+constexpr const char* thickenedFamily = "Comfortaa";
 
 engine::Rect rectOf(const PangoRectangle& rect) {
     return {pango_units_to_double(rect.x), pango_units_to_double(rect.y), pango_units_to_double(rect.width),
@@ -48,6 +55,39 @@ Attributes attributesOf(const engine::TextField& field) {
             add(pango_attr_foreground_new(color->red() * 257, color->green() * 257, color->blue() * 257));
     }
     return list;
+}
+
+bool isThickened(PangoFont* font) {
+    if (!font) return false;
+    const Owned<PangoFontDescription, pango_font_description_free> description(pango_font_describe(font));
+    const char* family = pango_font_description_get_family(description.get());
+    return pango_font_description_get_weight(description.get()) >= PANGO_WEIGHT_BOLD && family &&
+           std::string_view(family) == thickenedFamily;
+}
+
+/// Makes the path of the glyphs that are to be drawn thicker, and tells whether there are any.
+bool pathThickened(cairo_t* canvas, PangoLayout* layout) {
+    cairo_new_path(canvas);
+    bool any = false;
+    const Owned<PangoLayoutIter, pango_layout_iter_free> iter(pango_layout_get_iter(layout));
+    do {
+        const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iter.get());
+        if (!run || !isThickened(run->item->analysis.font)) continue;
+        PangoRectangle logical{};
+        pango_layout_iter_get_run_extents(iter.get(), nullptr, &logical);
+        cairo_move_to(canvas, pango_units_to_double(logical.x),
+                      pango_units_to_double(pango_layout_iter_get_baseline(iter.get())));
+        pango_cairo_glyph_string_path(canvas, run->item->analysis.font, run->glyphs);
+        any = true;
+    } while (pango_layout_iter_next_run(iter.get()));
+    return any;
+}
+
+/// Strokes the path with round joins, `width` wide in the canvas's units.
+void stroke(cairo_t* canvas, double width) {
+    cairo_set_line_width(canvas, width);
+    cairo_set_line_join(canvas, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(canvas);
 }
 
 }  // namespace
@@ -112,20 +152,23 @@ void Typesetter::paint(cairo_t* canvas, const engine::TextField& field) const {
     const Setting setting = set(field);
     const engine::TextStyle& style = field.style();
     transform(canvas, setting.toField);
+    PangoLayout* layout = setting.layout.get();
+    const double thicker = thickening * layoutSize;
     if (style.outline) {
-        pango_cairo_layout_path(canvas, setting.layout.get());
+        const double outline = outlineWidth(style) / setting.toField.a;
         setColor(canvas, *style.outline);
-        cairo_set_line_width(canvas, outlineWidth(style) / setting.toField.a);
-        cairo_set_line_join(canvas, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke(canvas);
+        pango_cairo_layout_path(canvas, layout);
+        stroke(canvas, outline);
+        if (pathThickened(canvas, layout)) stroke(canvas, outline + thicker);
     }
     setColor(canvas, style.color);
     // As a path, glyphs keep their exact places; only the glyph renderer knows the colours of spans.
     if (field.spans().empty()) {
-        pango_cairo_layout_path(canvas, setting.layout.get());
+        pango_cairo_layout_path(canvas, layout);
         cairo_fill(canvas);
+        if (pathThickened(canvas, layout)) stroke(canvas, thicker);
     } else {
-        pango_cairo_show_layout(canvas, setting.layout.get());
+        pango_cairo_show_layout(canvas, layout);
     }
 }
 

@@ -53,6 +53,28 @@ TEST_F(Privacy, TheRatePromptStandsOverTheBarThatCameAfterIt) {
     EXPECT_TRUE(player->canTouch("btnOk"));
 }
 
+TEST_F(Privacy, ABarThatComesWhileADialogIsUpStaysBelowIt) {
+    const struct {
+        const char* dialog;
+        std::function<void()> open;
+        const char* close;
+    } dialogs[] = {
+        {"leave_ui", [&] { player->device().pressKey(device::Key::Back); }, "leaveui_no"},
+        {"resume_ui", [&] { player->visitBackground(); }, "resume_ui"},
+    };
+    for (const auto& [dialog, open, close] : dialogs) {
+        SCOPED_TRACE(dialog);
+        toTitle();
+        open();
+        player->root().goTo("startPage");
+        sync();
+        ASSERT_TRUE(player->sees(dialog) && player->sees("privacyBar"));
+        EXPECT_FALSE(player->canTouch("btnOk"));
+        player->tap(close);
+        EXPECT_TRUE(player->canTouch("btnOk"));
+    }
+}
+
 TEST_F(Privacy, AnAnswerAfterPlayShowsNoBarAndItsTextsAreNeverMarkup) {
     server.set(consentRoute, {R"({"ans":true,"text_msg":"<b>a</b> &amp;","learn_more_msg":"</a>More"})"});
     start();

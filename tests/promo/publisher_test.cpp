@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <nlohmann/json.hpp>
 
@@ -210,6 +211,24 @@ TEST_F(Publisher, RubbishLeavesTheCacheAsItWas) {
     EXPECT_EQ(cachedList(), "101_1,102_2,103_3");
 }
 
+TEST_F(Publisher, AnAnswerWithoutMoreappsStillBringsItsIdAndItsBanners) {
+    serve({.games = 2});
+    start();
+    run(62);
+    Json answer = sampleAnswer(3);
+    answer.erase("moreapps");
+    server.set(authRoute, {answer.dump()});
+    start();
+    EXPECT_EQ(cachedList(), "101_1,102_2");
+    openDialog();
+    EXPECT_EQ(shownGame(), "BUNNY'S BAKERY");
+    EXPECT_THAT(take("sendData/impression"),
+                ElementsAre("id_campaign=101&master_id=77&device_id=" + deviceId() + "&game_id=1"));
+    player->tap("leaveui_no");
+    openPanel();
+    EXPECT_THAT(titles(), ElementsAre("Bunny's Bakery", "Penguin Post"));
+}
+
 TEST_F(Publisher, OversizedIconsAndTitlesAreKeptSmall) {
     Json answer = sampleAnswer(2);
     answer["moreapps"]["games"][0]["title"] = "One\nline\u2028only, for the Great Grand Adventure";
@@ -379,6 +398,39 @@ TEST_F(Publisher, FreePlaysDoneSlidesTheBannerInAndLeavingClosesAnOpenPanel) {
     EXPECT_TRUE(decorator.sees("moreGames"));
     decorator.root().goTo("selectPage");
     EXPECT_FALSE(decorator.sees("moreGames"));
+}
+
+TEST_F(Publisher, TheBannerThatTheLeaveDialogCoversShowsAgainOnNo) {
+    Json nextCampaign = sampleAnswer(3)["banners"];
+    std::ranges::reverse(nextCampaign["games"]);
+    server.set("campaign/view", {nextCampaign.dump()});
+    // A player has no virtual destructor: a shared pointer deletes each as what it is.
+    const std::pair<const char*, std::function<std::shared_ptr<support::Player>()>> endScreens[] = {
+        {"free play's Done view",
+         [&] {
+             auto decorator = std::make_shared<party::Decorator>(setup());
+             EXPECT_TRUE(decorator->device().http().waitUntilIdle(5000));
+             decorator->tap("freeGame_btn");
+             decorator->waitFor("done_btn");
+             decorator->tap("done_btn");
+             return decorator;
+         }},
+        {"a recipe's last step",
+         [&] { return std::make_shared<recipes::Cook>(recipes::cone3Course, recipes::cone3Course.steps, setup()); }},
+    };
+    for (int shot = 0; const auto& [name, toEndScreen] : endScreens) {
+        SCOPED_TRACE(name);
+        const std::shared_ptr<support::Player> player = toEndScreen();
+        player->wait(1500);
+        ASSERT_EQ(player->text("kivlantorMc.back.bannerMc.txt"), "BUNNY'S BAKERY");
+        player->device().pressKey(Key::Back);
+        player->wait(200);
+        EXPECT_EQ(player->text("leaveui.banner.back.bannerMc.txt"), "BUSY BEE GARDEN");
+        player->tap("leaveui_no");
+        player->photograph("uncovered_banner" + std::to_string(++shot));
+        EXPECT_TRUE(player->sees("kivlantorMc.back.bannerMc.icoCont.icon.picture"));
+        EXPECT_EQ(player->text("kivlantorMc.back.bannerMc.txt"), "BUNNY'S BAKERY");
+    }
 }
 
 }  // namespace

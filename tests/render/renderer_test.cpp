@@ -190,4 +190,26 @@ TEST_F(Rendering, TextFallsBackRunsRightToLeftAndIsOutlined) {
     EXPECT_TRUE(row.contains(0x00ff00));
 }
 
+TEST_F(Rendering, BoldCyrillicIsAsHeavyAsLatin) {
+    // Cyrillic "Н" and Latin "H" are drawn alike, but come from different fonts.
+    TextField& field = picture.make<TextField>(Rect{100, 300, 1000, 200},
+                                               TextStyle{.size = 120, .color = Color{0xffffff}, .align = Align::Left});
+    const auto stems = [&](const std::string& text) {
+        field.setText(text);
+        renderer.draw(stage.root());
+        std::vector<int> widths;
+        for (int x = 100, run = 0; x < 1100; ++x) {
+            const bool ink = renderer.pixel(x, 430).red() > 127;
+            if (ink) ++run;
+            if (!ink && run > 0) widths.push_back(std::exchange(run, 0));
+        }
+        return widths;
+    };
+    const std::vector<int> latin = stems("HHH");
+    const std::vector<int> cyrillic = stems("ННН");
+    ASSERT_EQ(latin.size(), 6U);
+    ASSERT_EQ(cyrillic.size(), 6U);
+    EXPECT_NEAR(cyrillic.front(), latin.front(), 0.1 * latin.front());
+}
+
 }  // namespace

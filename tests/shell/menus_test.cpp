@@ -70,6 +70,16 @@ TEST(RecipeSelect, LetsInTheOpenRecipesAndKeepsTheLockedOnesShutWithoutAds) {
     }
 }
 
+TEST(Menus, TheTitlesPrivacyLinkIsAsLargeInRussianAsInEnglish) {
+    std::vector<double> sizes;
+    for (const char* language : {"en", "ru"}) {
+        Player player({.device = {.language = language}});
+        player.toTitle();
+        sizes.push_back(player.node("privacy_link").field("txt").style().size);
+    }
+    EXPECT_EQ(sizes.front(), sizes.back());
+}
+
 TEST(ReplayDemo, AnswersItsButtonOnlyOnceItHasEnded) {
     Player player;
     player.toTitle();

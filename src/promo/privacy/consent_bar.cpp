@@ -1,6 +1,7 @@
 #include "promo/privacy/consent_bar.h"
 
 #include <algorithm>
+#include <array>
 #include <ranges>
 #include <utility>
 
@@ -21,6 +22,8 @@ constexpr double barHeight = 50;
 constexpr int messageLines = 3;
 constexpr int messageSize = 48;
 constexpr int okaySize = 28;
+/// The dialogs and panels stay above the bar, which may come while one of them is up.
+constexpr std::array<std::string_view, 3> dialogs{"leaveui", "privacyPolicy", "moreGames"};
 
 /// Adds up words, which the ruler remembers: laying out every line that the fitting tries would cost frames.
 engine::Size measureByWords(text::Ruler& ruler, std::string_view words) {
@@ -50,8 +53,12 @@ void fit(engine::TextField& field, text::Ruler& ruler, const std::string& words,
 
 void PrivacyBottomBar::show(const ConsentTexts& texts) {
     hide();
-    view_ = whileShown_.stage().root().addClip("promo/privacy#consent_bar");
+    engine::Node& stage = whileShown_.stage().root();
+    view_ = stage.addClip("promo/privacy#consent_bar");
     view_->setName("privacyBar");
+    const auto below = std::ranges::find_if(
+        stage.children(), [](const auto& node) { return std::ranges::find(dialogs, node->name()) != dialogs.end(); });
+    if (below != stage.children().end()) stage.insert(*view_, (*below)->depth());
     view_->moveTo({engine::stageArea.centre().x, engine::stageArea.height - barHeight});
     writeMessage(orElse(texts.message, ownMessage), orElse(texts.learnMore, "Learn More"));
     text::Ruler ruler(whileShown_.stage());

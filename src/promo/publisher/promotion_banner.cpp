@@ -48,6 +48,23 @@ void PromotionBanner::build(engine::Node& host, const BannerLayout& layout) {
     if (!next_ || next_->campaign.games.empty()) return;
     remove();
     shown_ = std::move(next_);
+    buildShown(host, layout);
+}
+
+void PromotionBanner::putAside() {
+    aside_ = std::move(shown_);
+    remove();
+}
+
+bool PromotionBanner::bringBack(engine::Node& host, const BannerLayout& layout) {
+    if (!aside_) return false;
+    remove();
+    shown_ = std::move(aside_);
+    buildShown(host, layout);
+    return true;
+}
+
+void PromotionBanner::buildShown(engine::Node& host, const BannerLayout& layout) {
     back_ = host.make().shared_from_this();
     back_->setName("back");
     back_->moveTo({layout.banner.x, layout.banner.y});

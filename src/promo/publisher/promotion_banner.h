@@ -28,6 +28,10 @@ public:
     void build(engine::Node& host, const BannerLayout& layout);
     bool built() const { return back_ != nullptr; }
     void remove();
+    /// Removes the banner but keeps its campaign, for `bringBack`, until the next `putAside`.
+    void putAside();
+    /// Builds the banner that was put aside, if there is one, and tells whether there was.
+    bool bringBack(engine::Node& host, const BannerLayout& layout);
 
     /// Comes before the click report and the store link.
     engine::Signal<> clicked;
@@ -40,6 +44,7 @@ private:
         std::deque<RemotePicture> icons;
     };
 
+    void buildShown(engine::Node& host, const BannerLayout& layout);
     void buildCarousel(const BannerLayout& layout);
     void showInCarousel(engine::Clip& view, std::size_t index);
     void buildThumbnails(const BannerLayout& layout);
@@ -56,6 +61,7 @@ private:
     std::optional<RemotePicture> backgroundV_;
     std::unique_ptr<Showcase> next_;
     std::unique_ptr<Showcase> shown_;
+    std::unique_ptr<Showcase> aside_;
     std::set<GameKey> impressions_;
     /// Held, since a dialog may go and leave its banner built.
     std::shared_ptr<engine::Node> back_;

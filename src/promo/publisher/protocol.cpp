@@ -82,7 +82,9 @@ Authorisation readAuthorisation(std::string_view json) {
         .success = true,
         .masterId = answer.integer("master_id"),
         .banners = answer.has("banners") ? listOf(answer.object("banners"), mostBannerGames, bannerGameOf) : Campaign{},
-        .moreApps = listOf(answer.object("moreapps"), mostListedGames, gameInfoOf),
+        .moreApps = answer.has("moreapps")
+                        ? std::optional(listOf(answer.object("moreapps"), mostListedGames, gameInfoOf))
+                        : std::nullopt,
         .bannerVersion = answer.integer("banner_version"),
         .bannerAlign = answer.integer("banner_align"),
         .imageH = answer.text("image_h"),

@@ -58,11 +58,12 @@ struct GameList {
 using Campaign = GameList<BannerGame>;
 using MoreApps = GameList<GameInfo>;
 
+/// A member that the answer lacks spoils only what is made from it.
 struct Authorisation {
     bool success = false;
     int masterId = 0;
     Campaign banners;
-    MoreApps moreApps;
+    std::optional<MoreApps> moreApps;
     /// These two are 0 when the answer leaves them as they are.
     int bannerVersion = 0;
     int bannerAlign = 0;

@@ -97,8 +97,9 @@ void KivLantor::onAuthorisation(const std::string& json) {
     if (!answer->success) return log("Cant't load the KivLantor API. Put a correct game key.");
     banner_.configure(*answer);
     listGate_ = Gate::Answered;
-    takeMoreApps(answer->moreApps);
-    moreGamesEnable_ = answer->moreApps.total > 0;
+    if (!answer->moreApps) return;
+    takeMoreApps(*answer->moreApps);
+    moreGamesEnable_ = answer->moreApps->total > 0;
     if (!moreGamesEnable_) panel_.hide();
 }
 
@@ -160,6 +161,28 @@ void KivLantor::show(engine::Node& host, const BannerLayout& layout) {
         if (host_ && host_->onStage()) banner_.build(*host_, layout_);
         server_.get("campaign/view", gameFields(), [this](const std::string& json) { onCampaign(json); });
     });
+}
+
+void KivLantor::showAbove(engine::Node& dialog, const BannerLayout& layout) {
+    covered_.reset();
+    if (host_ && host_.get() != &dialog) covered_ = Place{host_, layout_};
+    if (banner_.built()) panel_.hide();
+    banner_.putAside();
+    dialog_ = dialog;
+    show(dialog, layout);
+}
+
+void KivLantor::uncover() {
+    const std::optional<Place> covered = std::exchange(covered_, {});
+    // Unless another host has taken the banner meanwhile.
+    if (host_.get() != dialog_.get()) return;
+    banner_.remove();
+    host_.reset();
+    if (!covered || !covered->host || !covered->host->onStage()) return;
+    host_ = covered->host;
+    layout_ = covered->layout;
+    // One that was still to come when the dialog opened comes now.
+    if (!banner_.bringBack(*host_, layout_)) show(*host_, layout_);
 }
 
 void KivLantor::hide() {

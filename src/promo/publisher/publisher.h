@@ -18,6 +18,10 @@ public:
     void showMoreGamesApp();
     /// Builds the banner in `host` 100 ms from now, and asks for the campaign of the next one.
     void show(engine::Node& host, const BannerLayout& layout);
+    /// The same for a dialog above the game, which covers the banner shown until then: `uncover` brings that back.
+    void showAbove(engine::Node& dialog, const BannerLayout& layout);
+    /// The dialog has gone, and its banner with it.
+    void uncover();
     /// Removes the banner, and closes the panel.
     void hide();
 
@@ -29,6 +33,10 @@ public:
 private:
     /// Keeps a kind of request from being sent too often.
     enum class Gate { Open, Asked, Answered };
+    struct Place {
+        engine::Handle<> host;
+        BannerLayout layout;
+    };
 
     void log(const std::string& line);
     /// Nothing, after a debug line, for an answer that cannot be used.
@@ -62,6 +70,9 @@ private:
     std::string moreGamesAppList_;
     engine::Handle<> host_;
     BannerLayout layout_;
+    /// Where the banner stood before the dialog covered it.
+    std::optional<Place> covered_;
+    engine::Handle<> dialog_;
     engine::Handle<> offlineSign_;
     engine::Scope scope_;
 };
