@@ -112,6 +112,22 @@ TEST_F(Rendering, TransitionsUncoverFromTheirAnchor) {
     EXPECT_EQ(at(640, 700), black);
 }
 
+TEST_F(Rendering, AThingThatTurnsIsPaintedWholeWhileItTurns) {
+    renderer.draw(stage.root());
+    for (const double degrees : {30.0, -12.0, 45.0}) {
+        left.setRotation(degrees);
+        renderer.draw(stage.root());
+        Renderer sharp(studio, 1280, 768);
+        sharp.draw(stage.root(), Renderer::Quality::Sharp);
+        int differing = 0;
+        for (int y = 110; y < 290; ++y) {
+            for (int x = 110; x < 290; ++x)
+                differing += std::abs(renderer.pixel(x, y).red() - sharp.pixel(x, y).red()) > 96;
+        }
+        EXPECT_EQ(differing, 0) << degrees << " degrees";
+    }
+}
+
 TEST_F(Rendering, AGrownThingIsSharpOnceItRests) {
     scope.tween(left, {.scale = 3.3, .ms = 500});
     for (int frame = 0; frame < 24; ++frame, waitFrames(1)) renderer.draw(stage.root());
