@@ -17,7 +17,7 @@ using engine::Matrix;
 using engine::Rect;
 
 constexpr double longestSide = 8192;
-/// How many pixels one picture may wait for, and the size below which a stand-in would save nothing.
+/// How many pixels one picture may wait for, and the size below which a raster is not worth a thread of its own.
 constexpr double pixelsPerFrame = 600000;
 constexpr double smallPixels = 40000;
 /// At this scale the tiles of most patterns are whole pixels, which is many times faster than any other.
@@ -173,12 +173,13 @@ RasterCache::Shared RasterCache::prompt(const Subject& subject, const Matrix& sh
     const Rect box = shape.apply(subject.bounds);
     const double pixels = box.width * box.height;
     const bool ordered = inTheMaking_.contains(subject.key);
-    const bool affordable = pixels < smallPixels || (!ordered && pixelsThisFrame_ + pixels < pixelsPerFrame);
+    const bool affordable = !ordered && pixelsThisFrame_ + pixels < pixelsPerFrame;
     if (affordable || subject.painting != Painting::OnAnyThread || shape.scaleX() <= draftShape.a) {
         pixelsThisFrame_ += pixels;
         return exact(subject, shape);
     }
-    if (!ordered) {
+    // A small one is not worth a thread of its own: it waits for the next picture, which has a budget of its own.
+    if (!ordered && pixels >= smallPixels) {
         inTheMaking_[subject.key] =
             std::async(std::launch::async, painted, blankRaster(subject.bounds, shape), subject.makePainter());
     }

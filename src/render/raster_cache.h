@@ -52,7 +52,7 @@ public:
     /// `shape` has no translation.
     Shared exact(const Subject& subject, const engine::Matrix& shape);
     /// The exact raster if it can be had without holding up the picture. Otherwise that is made in the
-    /// background, and a coarser one stands in meanwhile.
+    /// background, or for a small one in a later picture, and a coarser one stands in meanwhile.
     Shared prompt(const Subject& subject, const engine::Matrix& shape);
     /// An upright raster that can be stretched to `shape` without showing it, so that a growing or turning
     /// thing needs no new raster for each frame. `resolution` is the output's own scale.

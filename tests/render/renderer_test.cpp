@@ -146,6 +146,28 @@ TEST_F(Rendering, AHugeDrawingShowsAtOnceAndSharpensAfterwards) {
     EXPECT_EQ(at(99, 400), black);
 }
 
+TEST_F(Rendering, ManySmallDrawingsShowAtOnceAndAreSharpInTheNextPicture) {
+    things.hide();
+    // Each of its own colour, so that each needs a raster of its own: more pixels than one picture makes.
+    std::vector<std::pair<Point, Color>> squares;
+    for (std::uint32_t row = 0; row < 7; ++row) {
+        for (std::uint32_t column = 0; column < 12; ++column) {
+            const Point centre{55 + column * 105.0, 55 + row * 105.0};
+            const Color color{0x0000ff | (row * 12 + column) << 9};
+            Node& square = picture.make<Drawing>(*studio.artwork("test#square"));
+            square.setColor(color);
+            square.moveTo(squares.emplace_back(centre, color).first);
+        }
+    }
+    renderer.draw(stage.root());
+    for (const auto& [centre, color] : squares) EXPECT_EQ(renderer.pixel(centre.x, centre.y), color);
+    renderer.draw(stage.root());
+    for (const auto& [centre, color] : squares) {
+        EXPECT_EQ(renderer.pixel(centre.x - 49, centre.y), color) << centre.x << ", " << centre.y;
+        EXPECT_EQ(renderer.pixel(centre.x - 51, centre.y), black) << centre.x << ", " << centre.y;
+    }
+}
+
 std::string jpegOf(guint32 rgba, int width, int height) {
     const engine::Owned<GdkPixbuf, g_object_unref> pixbuf(gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, width, height));
     gdk_pixbuf_fill(pixbuf.get(), rgba);
