@@ -41,6 +41,8 @@ public:
     std::uint64_t revision() const { return revision_; }
     void touch() { ++revision_; }
     std::uint64_t nextNodeId() { return ++nodesMade_; }
+    /// How many nodes have been made so far.
+    std::uint64_t nodesMade() const { return nodesMade_; }
 
     Signal<> frameEntered;
     /// A clip on the stage has reached a `sound` cue.

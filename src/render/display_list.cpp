@@ -139,9 +139,12 @@ DisplayList Flattener::flatten(const Node& root, const Matrix& toPixels, const R
     now_ = root.stage().clock().now();
     sharp_ = sharp;
     provisional_ = false;
-    std::vector<const SvgArtwork*> unmeasured;
-    collectUnmeasured(root, unmeasured);
-    sideBySide(unmeasured.size(), [&](std::size_t i) { unmeasured[i]->bounds(); });
+    // Drawings are measured once, so only a tree with new nodes in it can hold unmeasured ones.
+    if (const std::uint64_t made = root.stage().nodesMade(); std::exchange(nodesMade_, made) != made) {
+        std::vector<const SvgArtwork*> unmeasured;
+        collectUnmeasured(root, unmeasured);
+        sideBySide(unmeasured.size(), [&](std::size_t i) { unmeasured[i]->bounds(); });
+    }
     visit(root, {.toPixels = toPixels, .limit = pixels});
     std::erase_if(histories_, [&](const auto& entry) { return entry.second.lastList != lists_; });
     return std::exchange(list_, {});

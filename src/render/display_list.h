@@ -91,6 +91,8 @@ private:
     std::unordered_map<std::uint64_t, History> histories_;
     DisplayList list_;
     std::uint64_t lists_ = 0;
+    /// The stage's count of nodes made when the last list looked for drawings to measure.
+    std::uint64_t nodesMade_ = 0;
     engine::Point resolution_;
     double now_ = 0;
     bool sharp_ = false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <utility>
 
@@ -16,11 +17,14 @@ using engine::Matrix;
 using engine::Rect;
 
 constexpr double longestSide = 8192;
-/// How many pixels one picture may wait for, and the size below which a stand-in would save nothing.
+/// How many pixels one picture may wait for, and the size below which a raster is not worth a thread of its own.
 constexpr double pixelsPerFrame = 600000;
 constexpr double smallPixels = 40000;
 /// At this scale the tiles of most patterns are whole pixels, which is many times faster than any other.
 constexpr Matrix draftShape{.a = 0.5, .d = 0.5};
+/// Of the budget, the share that rasters unused in this picture may take beyond what it uses itself.
+constexpr std::size_t spareShare = 16;
+constexpr std::size_t bytesReleasedAside = 1 << 20;
 
 std::size_t bytesOf(const Raster& raster) {
     return static_cast<std::size_t>(raster.box.width * raster.box.height) * 4;
@@ -100,6 +104,38 @@ bool Raster::hasShape(const Matrix& other) const {
     return sameShape(shape, other);
 }
 
+const std::vector<Rect>& Raster::ink() const {
+    if (knownInk) return *knownInk;
+    constexpr int side = 16;
+    knownInk.emplace();
+    const int width = cairo_image_surface_get_width(surface.get());
+    const int height = cairo_image_surface_get_height(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    const unsigned char* data = cairo_image_surface_get_data(surface.get());
+    const auto inked = [&](int left, int top) {
+        for (int y = top; y < std::min(top + side, height); ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t{y} * stride);
+            if (std::any_of(row + left, row + std::min(left + side, width), [](std::uint32_t pixel) { return pixel; }))
+                return true;
+        }
+        return false;
+    };
+    for (int top = 0; top < height; top += side) {
+        for (int left = 0; left < width; left += side) {
+            if (!inked(left, top)) continue;
+            const double right = std::min(left + side, width);
+            const double bottom = std::min(top + side, height);
+            Rect* last = knownInk->empty() ? nullptr : &knownInk->back();
+            if (last && last->y == box.y + top && last->right() == box.x + left) {
+                last->width = box.x + right - last->x;
+            } else {
+                knownInk->push_back({box.x + left, box.y + top, right - left, bottom - top});
+            }
+        }
+    }
+    return *knownInk;
+}
+
 std::uint64_t mixed(std::uint64_t key, std::uint64_t value) {
     const std::uint64_t product = (key ^ value) * 0x9e3779b97f4a7c15 + key;
     return product ^ (product >> 29);
@@ -137,12 +173,13 @@ RasterCache::Shared RasterCache::prompt(const Subject& subject, const Matrix& sh
     const Rect box = shape.apply(subject.bounds);
     const double pixels = box.width * box.height;
     const bool ordered = inTheMaking_.contains(subject.key);
-    const bool affordable = pixels < smallPixels || (!ordered && pixelsThisFrame_ + pixels < pixelsPerFrame);
+    const bool affordable = !ordered && pixelsThisFrame_ + pixels < pixelsPerFrame;
     if (affordable || subject.painting != Painting::OnAnyThread || shape.scaleX() <= draftShape.a) {
         pixelsThisFrame_ += pixels;
         return exact(subject, shape);
     }
-    if (!ordered) {
+    // A small one is not worth a thread of its own: it waits for the next picture, which has a budget of its own.
+    if (!ordered && pixels >= smallPixels) {
         inTheMaking_[subject.key] =
             std::async(std::launch::async, painted, blankRaster(subject.bounds, shape), subject.makePainter());
     }
@@ -201,22 +238,44 @@ RasterCache::Shared RasterCache::halo(const Raster& raster, double radius) {
 void RasterCache::trim(std::size_t budget) {
     if (bytes_ > budget) {
         std::vector<std::pair<std::uint64_t, std::size_t>> uses;
+        std::size_t inUse = 0;
         for (const auto& [key, rasters] : rasters_) {
-            for (const auto& raster : rasters) uses.emplace_back(raster->lastUse, bytesOf(*raster));
+            for (const auto& raster : rasters) {
+                uses.emplace_back(raster->lastUse, bytesOf(*raster));
+                if (raster->lastUse == frame_) inUse += bytesOf(*raster);
+            }
         }
+        // A screen whose own rasters exceed the budget still keeps those it used lately, such as the sizes of a
+        // thing that grows and shrinks again and again.
+        const std::size_t allowed = std::max(budget, inUse + budget / spareShare);
         std::ranges::sort(uses);
         std::uint64_t lastStale = 0;
         for (const auto& [use, bytes] : uses) {
-            if (use == frame_ || (bytes_ <= budget && use != lastStale)) break;
+            if (use == frame_ || (bytes_ <= allowed && use != lastStale)) break;
             lastStale = use;
             bytes_ -= bytes;
         }
-        for (auto& [key, rasters] : rasters_)
-            std::erase_if(rasters, [&](const auto& raster) { return raster->lastUse <= lastStale; });
+        std::vector<std::shared_ptr<Raster>> dropped;
+        for (auto& [key, rasters] : rasters_) {
+            const auto stale =
+                std::ranges::partition(rasters, [&](const auto& raster) { return raster->lastUse > lastStale; });
+            std::move(stale.begin(), stale.end(), std::back_inserter(dropped));
+            rasters.erase(stale.begin(), stale.end());
+        }
         std::erase_if(rasters_, [](const auto& entry) { return entry.second.empty(); });
+        release(std::move(dropped));
     }
     ++frame_;
     pixelsThisFrame_ = 0;
+}
+
+void RasterCache::release(std::vector<std::shared_ptr<Raster>> dropped) {
+    std::size_t bytes = 0;
+    for (const auto& raster : dropped) bytes += bytesOf(*raster);
+    if (bytes < bytesReleasedAside) return;
+    // Giving back the pages of a whole room takes milliseconds that the next picture should not wait for.
+    if (releasing_.valid()) releasing_.wait();
+    releasing_ = std::async(std::launch::async, [dropped = std::move(dropped)]() mutable { dropped.clear(); });
 }
 
 }  // namespace render

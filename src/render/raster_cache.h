@@ -4,6 +4,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -33,6 +34,11 @@ struct Raster {
     std::uint64_t lastUse = 0;
 
     bool hasShape(const engine::Matrix& other) const;
+    /// Rectangles, in the coordinates of `box`, outside which every pixel is clear: rows of squares that hold ink.
+    const std::vector<engine::Rect>& ink() const;
+
+    /// What `ink` found, once it has looked.
+    mutable std::optional<std::vector<engine::Rect>> knownInk;
 };
 
 /// Rasters by subject. New ones are blank until `paintNew`. Those used least recently are dropped when they exceed
@@ -46,7 +52,7 @@ public:
     /// `shape` has no translation.
     Shared exact(const Subject& subject, const engine::Matrix& shape);
     /// The exact raster if it can be had without holding up the picture. Otherwise that is made in the
-    /// background, and a coarser one stands in meanwhile.
+    /// background, or for a small one in a later picture, and a coarser one stands in meanwhile.
     Shared prompt(const Subject& subject, const engine::Matrix& shape);
     /// An upright raster that can be stretched to `shape` without showing it, so that a growing or turning
     /// thing needs no new raster for each frame. `resolution` is the output's own scale.
@@ -58,7 +64,7 @@ public:
     void paintNew();
     /// Takes in the rasters that the background has finished; with `wait`, all that it is making.
     void collect(bool wait);
-    /// Ends a frame. Rasters that it used are kept, whatever the budget.
+    /// Ends a frame. Rasters that it used are kept, whatever the budget, and a little beside them.
     void trim(std::size_t budget);
 
 private:
@@ -72,9 +78,12 @@ private:
     Shared find(std::uint64_t key, Fits fits);
     Shared findExact(const Subject& subject, const engine::Matrix& shape);
     std::shared_ptr<Raster> keep(std::uint64_t key, Raster raster);
+    /// Lets go of rasters, the large ones on another thread.
+    void release(std::vector<std::shared_ptr<Raster>> dropped);
 
     std::unordered_map<std::uint64_t, std::vector<std::shared_ptr<Raster>>> rasters_;
     std::unordered_map<std::uint64_t, std::future<Raster>> inTheMaking_;
+    std::future<void> releasing_;
     std::vector<Blank> blanks_;
     double pixelsThisFrame_ = 0;
     std::size_t bytes_ = 0;

@@ -1,6 +1,7 @@
 #include "render/renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <utility>
 
@@ -14,6 +15,8 @@ using engine::Rect;
 constexpr engine::Color backdrop{0xfffaf0};
 constexpr double cachedScreens = 2;
 constexpr double pi = std::numbers::pi;
+/// The height of the strips in which a turned raster is painted.
+constexpr double inkBand = 16;
 
 void addOval(cairo_t* canvas, const Rect& rect) {
     transform(canvas, engine::Matrix::placing(rect.centre(), rect.width / 2, rect.height / 2, 0));
@@ -45,10 +48,36 @@ void applyCuts(cairo_t* canvas, const Cut* cut, const Rect& within) {
     }
 }
 
+/// Narrows the painting of a turned raster to bands of rows, each as wide as the ink that falls in it: stretching
+/// costs for every pixel that it covers, and a turned drawing leaves much of its bounding box clear.
+void clipToInk(cairo_t* canvas, const Item& item, const Rect& within) {
+    const auto bands = static_cast<std::size_t>(std::ceil(within.height / inkBand));
+    std::vector<std::pair<double, double>> spans(bands, {within.right(), within.x});
+    for (const Rect& ink : item.raster->ink()) {
+        // A smoothed pixel takes in its neighbours.
+        const Rect reach = item.toPixels.apply(ink).grown(1);
+        const double first = std::max(0.0, std::floor((reach.y - within.y) / inkBand));
+        const double last = std::min(static_cast<double>(bands) - 1, std::floor((reach.bottom() - within.y) / inkBand));
+        for (auto band = static_cast<std::size_t>(first); static_cast<double>(band) <= last; ++band) {
+            auto& [left, right] = spans[band];
+            left = std::min(left, reach.x);
+            right = std::max(right, reach.right());
+        }
+    }
+    for (std::size_t band = 0; band < bands; ++band) {
+        const double left = std::floor(std::max(within.x, spans[band].first));
+        const double right = std::ceil(std::min(within.right(), spans[band].second));
+        const double top = within.y + static_cast<double>(band) * inkBand;
+        if (right > left) addRect(canvas, {left, top, right - left, std::min(inkBand, within.bottom() - top)});
+    }
+    cairo_clip(canvas);
+}
+
 void paintItem(cairo_t* canvas, const Item& item, const Rect& within) {
     cairo_save(canvas);
     addRect(canvas, within);
     cairo_clip(canvas);
+    if (item.raster && !item.toPixels.upright()) clipToInk(canvas, item, within);
     applyCuts(canvas, item.cut.get(), within);
     transform(canvas, item.toPixels);
     if (item.raster) {
@@ -86,6 +115,8 @@ std::vector<Rect> Renderer::draw(const engine::Node& root, Quality quality, cons
     DisplayList list = flattener_.flatten(root, scale * engine::Matrix{.tx = -view.x, .ty = -view.y}, pixels,
                                           quality == Quality::Sharp);
     const std::vector<Rect> damage = drawn == 0 ? std::vector{pixels} : damageBetween(shown_, list);
+    ++work_.lists;
+    work_.pictures += !damage.empty();
     shown_ = std::move(list);
     cache_.trim(static_cast<std::size_t>(pixels.width * pixels.height * 4 * cachedScreens));
     cache_.paintNew();

@@ -28,6 +28,15 @@ public:
     /// Waits for the rasters that are being made in the background; for those who run faster than real time.
     void catchUp() { cache_.collect(true); }
 
+    /// What the renderer has done so far, for those who measure it.
+    struct Work {
+        /// Times it flattened the tree and compared the list with the last one.
+        std::uint64_t lists = 0;
+        /// Pictures in which it painted any pixels.
+        std::uint64_t pictures = 0;
+    };
+    const Work& work() const { return work_; }
+
     cairo_surface_t* image() const { return image_.get(); }
     engine::Color pixel(int x, int y) const;
     bool writePng(const std::string& path) const;
@@ -42,6 +51,7 @@ private:
     DisplayList shown_;
     /// The stage's revision when it was last drawn; 0 while the image holds nothing.
     std::uint64_t revision_ = 0;
+    Work work_;
 };
 
 }  // namespace render

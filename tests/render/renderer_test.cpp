@@ -112,6 +112,22 @@ TEST_F(Rendering, TransitionsUncoverFromTheirAnchor) {
     EXPECT_EQ(at(640, 700), black);
 }
 
+TEST_F(Rendering, AThingThatTurnsIsPaintedWholeWhileItTurns) {
+    renderer.draw(stage.root());
+    for (const double degrees : {30.0, -12.0, 45.0}) {
+        left.setRotation(degrees);
+        renderer.draw(stage.root());
+        Renderer sharp(studio, 1280, 768);
+        sharp.draw(stage.root(), Renderer::Quality::Sharp);
+        int differing = 0;
+        for (int y = 110; y < 290; ++y) {
+            for (int x = 110; x < 290; ++x)
+                differing += std::abs(renderer.pixel(x, y).red() - sharp.pixel(x, y).red()) > 96;
+        }
+        EXPECT_EQ(differing, 0) << degrees << " degrees";
+    }
+}
+
 TEST_F(Rendering, AGrownThingIsSharpOnceItRests) {
     scope.tween(left, {.scale = 3.3, .ms = 500});
     for (int frame = 0; frame < 24; ++frame, waitFrames(1)) renderer.draw(stage.root());
@@ -128,6 +144,28 @@ TEST_F(Rendering, AHugeDrawingShowsAtOnceAndSharpensAfterwards) {
     renderer.catchUp();
     EXPECT_EQ(at(100, 400), blue);
     EXPECT_EQ(at(99, 400), black);
+}
+
+TEST_F(Rendering, ManySmallDrawingsShowAtOnceAndAreSharpInTheNextPicture) {
+    things.hide();
+    // Each of its own colour, so that each needs a raster of its own: more pixels than one picture makes.
+    std::vector<std::pair<Point, Color>> squares;
+    for (std::uint32_t row = 0; row < 7; ++row) {
+        for (std::uint32_t column = 0; column < 12; ++column) {
+            const Point centre{55 + column * 105.0, 55 + row * 105.0};
+            const Color color{0x0000ff | (row * 12 + column) << 9};
+            Node& square = picture.make<Drawing>(*studio.artwork("test#square"));
+            square.setColor(color);
+            square.moveTo(squares.emplace_back(centre, color).first);
+        }
+    }
+    renderer.draw(stage.root());
+    for (const auto& [centre, color] : squares) EXPECT_EQ(renderer.pixel(centre.x, centre.y), color);
+    renderer.draw(stage.root());
+    for (const auto& [centre, color] : squares) {
+        EXPECT_EQ(renderer.pixel(centre.x - 49, centre.y), color) << centre.x << ", " << centre.y;
+        EXPECT_EQ(renderer.pixel(centre.x - 51, centre.y), black) << centre.x << ", " << centre.y;
+    }
 }
 
 std::string jpegOf(guint32 rgba, int width, int height) {

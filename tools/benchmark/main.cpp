@@ -2,7 +2,9 @@
 //
 //   build/benchmark frames [TOUR]   the cost of each picture at 1920 x 1080
 //   build/benchmark memory          memory and the share of a core at 1280 x 768, over ten rounds
-//   xvfb-run -s '-screen 0 1280x768x24' build/benchmark window    the real game: launch, memory, idling
+//   xvfb-run -s '-screen 0 1280x768x24' build/benchmark window [PROGRAM]
+//                                   the real game (or another build of it): launch, memory, and the share of a core
+//                                   on the title and on two still screens
 
 #include <fmt/core.h>
 #include <unistd.h>
@@ -91,10 +93,27 @@ void printMemory() {
     }
 }
 
-void printWindow() {
-    const auto figures = watchWindow(std::filesystem::read_symlink("/proc/self/exe").replace_filename("sugarswirl"));
-    fmt::print("first picture after {:.0f} ms; on the title {:.1f}% of a core, peak {:.1f} MiB\n",
-               figures.firstPictureMs, 100 * figures.stillShare, figures.peakMiB);
+/// Where the player clicks on the way from the title to the recipe menu, as the game headless shows it.
+std::vector<Stop> stillScreens() {
+    support::Player player;
+    player.toTitle();
+    player.waitFor("play_btn");
+    const engine::Point play = player.pointOn("play_btn");
+    player.tap(play);
+    player.waitFor("cooking_btn");
+    const engine::Point cooking = player.pointOn("cooking_btn");
+    return {{.name = "title", .settleMs = 12000},
+            {.name = "mode select", .click = play},
+            {.name = "recipe menu", .click = cooking}};
+}
+
+void printWindow(std::string program) {
+    if (program.empty()) program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("sugarswirl");
+    const auto figures = watchWindow(program, stillScreens());
+    fmt::print("first picture after {:.0f} ms, peak {:.1f} MiB\n", figures.firstPictureMs, figures.peakMiB);
+    for (const StopFigures& stop : figures.stops)
+        fmt::print("{:12} {:4.2f}% of a core, {:.1f} MiB resident\n", stop.name, 100 * stop.busyShare,
+                   stop.residentMiB);
 }
 
 }  // namespace
@@ -105,7 +124,7 @@ int main(int argc, char** argv) try {
     const std::string what = argc > 1 ? argv[1] : "";
     if (what.empty() || what == "frames") benchmark::printFrames(argc > 2 ? argv[2] : "");
     if (what.empty() || what == "memory") benchmark::printMemory();
-    if (what == "window") benchmark::printWindow();
+    if (what == "window") benchmark::printWindow(argc > 2 ? argv[2] : "");
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "benchmark: {}\n", error.what());

@@ -16,6 +16,7 @@
 // Last, for its macros.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 namespace benchmark {
 namespace {
@@ -34,6 +35,23 @@ bool showsAnything(Display* display) {
     const bool lit = (XGetPixel(image, 0, 0) & 0xffffff) != 0;
     XDestroyImage(image);
     return lit;
+}
+
+/// As a mouse would, and then leaves the pointer in a corner, where it wakes nothing.
+void click(Display* display, engine::Point point) {
+    const auto x = static_cast<int>(point.x);
+    const auto y = static_cast<int>(point.y);
+    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+    XFlush(display);
+    std::this_thread::sleep_for(100ms);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XFlush(display);
+    std::this_thread::sleep_for(100ms);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XFlush(display);
+    std::this_thread::sleep_for(100ms);
+    XTestFakeMotionEvent(display, -1, 2, 2, CurrentTime);
+    XFlush(display);
 }
 
 }  // namespace
@@ -56,7 +74,7 @@ double realMs() {
     return readClock(CLOCK_MONOTONIC);
 }
 
-WindowFigures watchWindow(const std::string& program) {
+WindowFigures watchWindow(const std::string& program, const std::vector<Stop>& stops) {
     const engine::Owned<Display, XCloseDisplay> display(XOpenDisplay(nullptr));
     if (!display) throw std::runtime_error("cannot open the display");
     const support::TempFolder data;
@@ -70,10 +88,13 @@ WindowFigures watchWindow(const std::string& program) {
         std::this_thread::sleep_for(2ms);
 
     WindowFigures figures{.firstPictureMs = Milliseconds(std::chrono::steady_clock::now() - start).count()};
-    std::this_thread::sleep_for(12s);
-    const double before = busyMs(game);
-    std::this_thread::sleep_for(5s);
-    figures.stillShare = (busyMs(game) - before) / Milliseconds(5s).count();
+    for (const Stop& stop : stops) {
+        if (stop.click) click(display.get(), *stop.click);
+        std::this_thread::sleep_for(Milliseconds(stop.settleMs));
+        const double before = busyMs(game);
+        std::this_thread::sleep_for(Milliseconds(stop.watchMs));
+        figures.stops.push_back({stop.name, (busyMs(game) - before) / stop.watchMs, memoryOf(game, "VmRSS")});
+    }
     figures.peakMiB = memoryOf(game, "VmHWM");
     kill(game, SIGTERM);
     waitpid(game, nullptr, 0);
