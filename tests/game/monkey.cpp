@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "device/files.h"
@@ -136,13 +135,7 @@ std::string Monkey::at(Point point) const {
     return fmt::format("{:.0f},{:.0f} ({})", point.x, point.y, pathOf(player_.stage().input().pick(point)));
 }
 
-int Monkey::actionsOn(const std::string& place) const {
-    const auto found = actionsOn_.find(place);
-    return found == actionsOn_.end() ? 0 : found->second;
-}
-
 void Monkey::act() {
-    ++actionsOn_[player_.piece().empty() ? player_.page() : player_.piece()];
     chance(0.8) ? usePointer() : useDevice();
     if (chance(0.7)) player_.wait(random_.between(0, chance(0.1) ? 3000 : 400));
     if (chance(0.02)) look();

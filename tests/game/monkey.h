@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <functional>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,8 +28,6 @@ public:
     void stayOnTheStep(double share) { staying_ = share; }
     /// The pages and game pieces that it has been on, so that a long run can tell how far it got.
     const std::set<std::string>& visited() const { return visited_; }
-    /// The actions that began on a page or game piece.
-    int actionsOn(const std::string& place) const;
     /// Prefers whatever closes or leaves, and plays on where there is no such thing. Throws if it is stuck.
     void findTheTitle();
     /// The same, but the mode select will do as well.
@@ -60,7 +57,6 @@ private:
     engine::Random random_;
     std::unique_ptr<render::Renderer> renderer_;
     std::set<std::string> visited_;
-    std::map<std::string, int> actionsOn_;
     std::deque<std::string> lastActions_;
     double staying_ = 0;
 };

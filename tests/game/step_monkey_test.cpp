@@ -149,17 +149,13 @@ std::string describe(const engine::Census& census) {
                        census.timers, census.otherJobs);
 }
 
-/// Where the game stands, as the player sees it: the page, and the family of its game piece ("conenew1", "Table").
+/// Where the game stands, as the player sees it: the page and its game piece ("conenew1.level7", "Table.Table14").
 struct Standing {
     std::string page;
-    std::string family;
+    std::string piece;
 
-    explicit Standing(const support::Player& player)
-        : page(player.page()), family(player.piece().substr(0, player.piece().find('.'))) {}
-    /// The same page, and a piece of the same family if there is one.
-    bool within(const support::Player& player) const {
-        return player.page() == page && player.piece().starts_with(family);
-    }
+    explicit Standing(const support::Player& player) : page(player.page()), piece(player.piece()) {}
+    bool operator==(const Standing&) const = default;
 };
 
 TEST_P(StepMonkey, BreaksNothingLeavesNothingAndCanAlwaysGetHome) {
@@ -170,7 +166,7 @@ TEST_P(StepMonkey, BreaksNothingLeavesNothingAndCanAlwaysGetHome) {
     const int seed = setting("MONKEY_SEED", todaysSeed());
     const int actions = setting("MONKEY_ACTIONS", 300);
     const int only = setting("MONKEY_STEP", 0);
-    const int mostVisits = std::max(3, actions / 30);
+    const int mostVisits = std::max(5, actions / 15);
     for (int number = 1; number <= place.steps; ++number) {
         if (only && number != only) continue;
         const std::string replay = fmt::format(
@@ -198,7 +194,7 @@ TEST_P(StepMonkey, BreaksNothingLeavesNothingAndCanAlwaysGetHome) {
                                    visits + 1, monkey.lastActions(), replay);
             };
             try {
-                onTheStep += monkey.play(actions - onTheStep, [&] { return step.within(*player); });
+                onTheStep += monkey.play(actions - onTheStep, [&] { return Standing(*player) == step; });
                 monkey.findTheTitleOrModeSelect();
                 const std::string after = describe(atModeSelect(*player));
                 failed = after != describe(before);
