@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "device/files.h"
@@ -65,11 +66,12 @@ std::string pathOf(const Node& node) {
 Monkey::Monkey(support::Player& player, std::uint32_t seed) : player_(player), random_(seed) {}
 
 void Monkey::playFor(double ms) {
-    while (ms > 0) {
-        const double start = player_.now();
-        act();
-        ms -= player_.now() - start;
-    }
+    double last = player_.now();
+    play(std::numeric_limits<int>::max(), [&] {
+        ms -= player_.now() - last;
+        last = player_.now();
+        return ms > 0;
+    });
 }
 
 int Monkey::play(int actions, const std::function<bool()>& goOn) {

@@ -18,11 +18,10 @@ class Monkey {
 public:
     Monkey(support::Player& player, std::uint32_t seed);
 
+    /// Every few actions, and at the end, these two read every store on the disk, and throw when one does not parse.
     void playFor(double ms);
-    /// Up to that many actions, for as long as `goOn` holds, and gives the number done. Every few actions and at
-    /// the end it reads every store on the disk, and throws when one does not parse.
-    int play(
-        int actions, const std::function<bool()>& goOn = [] { return true; });
+    /// Up to that many actions, for as long as `goOn` holds, and gives the number done.
+    int play(int actions, const std::function<bool()>& goOn);
     /// The share of presses on what ends a step (menus, skip, another app, leaving the game) that it aims
     /// elsewhere, so that it spends its time on the step.
     void stayOnTheStep(double share) { staying_ = share; }

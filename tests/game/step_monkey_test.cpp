@@ -10,10 +10,13 @@
 
 #include <fmt/core.h>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "factory/worker.h"
 #include "game/monkey.h"
@@ -120,11 +123,39 @@ const Place places[] = {
 const game::Monkey* loose = nullptr;
 std::string replayLoose;
 
-#if defined(__SANITIZE_ADDRESS__)
 void printWhatReplaysIt() {
     if (loose) std::cerr << "\nthe last actions:\n" << loose->lastActions() << "replay: " << replayLoose << std::endl;
 }
-#endif
+
+/// Ends a visit that has taken as long as only a hung game would, once it has printed what replays it.
+class Watchdog {
+public:
+    explicit Watchdog(std::chrono::seconds limit)
+        : limit_(limit), thread_([this](const std::stop_token& stop) { watch(stop); }) {}
+
+    /// The visit that begins now has the whole limit.
+    void restart() {
+        const std::lock_guard lock(mutex_);
+        deadline_ = std::chrono::steady_clock::now() + limit_;
+    }
+
+private:
+    void watch(const std::stop_token& stop) {
+        std::unique_lock lock(mutex_);
+        while (!wake_.wait_for(lock, stop, std::chrono::seconds(1), [&] { return stop.stop_requested(); })) {
+            if (std::chrono::steady_clock::now() < deadline_) continue;
+            std::cerr << "\nno end after " << limit_.count() << " s: a hang" << std::flush;
+            printWhatReplaysIt();
+            std::abort();
+        }
+    }
+
+    std::chrono::seconds limit_;
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::time_point::max();
+    std::jthread thread_;
+};
 
 class StepMonkey : public testing::TestWithParam<Place> {
 protected:
@@ -167,6 +198,7 @@ TEST_P(StepMonkey, BreaksNothingLeavesNothingAndCanAlwaysGetHome) {
     const int actions = setting("MONKEY_ACTIONS", 300);
     const int only = setting("MONKEY_STEP", 0);
     const int mostVisits = std::max(5, actions / 15);
+    Watchdog watchdog(std::chrono::seconds(60 + actions / 20));
     for (int number = 1; number <= place.steps; ++number) {
         if (only && number != only) continue;
         const std::string replay = fmt::format(
@@ -183,6 +215,7 @@ TEST_P(StepMonkey, BreaksNothingLeavesNothingAndCanAlwaysGetHome) {
         for (; onTheStep < actions && visits < mostVisits && !failed; ++visits) {
             // Printed beforehand, since a crash or a hang leaves no time for it.
             std::cout << place.name << " step " << number << ", seed " << seed << ", visit " << visits + 1 << std::endl;
+            watchdog.restart();
             const PlayerPtr player = place.reach(number, setup);
             const Standing step(*player);
             game::Monkey monkey(*player, setup.seed + 7919 * visits);
