@@ -262,7 +262,9 @@ Point Monkey::pointOnAny(bool (*wanted)(const Node&)) {
     random_.shuffle(nodes);
     nodes.resize(std::min(nodes.size(), mostTries));
     for (const Node* node : nodes) {
+        // A finger, and the window's pointer, press on the stage only.
         const Point centre = node->bounds().centre();
+        if (!engine::stageArea.contains(centre)) continue;
         if (takesDrops(*node) || node->contains(player_.stage().input().pick(centre))) return centre;
     }
     if (nodes.empty()) return anywhere();

@@ -49,7 +49,7 @@ private:
     engine::Point aim(engine::Point point);
     bool chance(double share) { return random_.fraction() < share; }
     engine::Point anywhere();
-    /// A point on one of the shown nodes that `wanted` accepts, or anywhere.
+    /// A point of the stage on one of the shown nodes that `wanted` accepts, or anywhere on the stage.
     engine::Point pointOnAny(bool (*wanted)(const engine::Node&));
 
     support::Player& player_;
