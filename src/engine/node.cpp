@@ -22,9 +22,12 @@ std::string numbered(std::string_view prefix, int number) {
     return std::string(prefix) + std::to_string(number);
 }
 
-Node::Node(Stage& stage, Kind kind) : stage_(stage), kind_(kind), id_(stage.nextNodeId()) {}
+Node::Node(Stage& stage, Kind kind) : stage_(stage), kind_(kind), id_(stage.nextNodeId()) {
+    ++stage_.census_.nodes;
+}
 
 Node::~Node() {
+    --stage_.census_.nodes;
     for (const auto& child : children_) child->parent_ = nullptr;
 }
 

@@ -56,6 +56,12 @@ void endListeners(const Listeners& listeners, const Scope& owner, Matches matche
     }
 }
 
+std::int64_t& countOf(Census& census, const Job& job) {
+    if (dynamic_cast<const Listener*>(&job)) return census.listeners;
+    if (dynamic_cast<const TimedJob*>(&job)) return census.timers;
+    return census.otherJobs;
+}
+
 }  // namespace
 
 Scope::Scope(Stage& stage) : stage_(stage) {}
@@ -181,6 +187,7 @@ Task Scope::onEnd(Action cleanup) {
 Task Scope::own(std::shared_ptr<Job> job) {
     job->owner_ = this;
     jobs_.push_back(job);
+    ++countOf(stage_.census_, *job);
     if (closed()) job->end();
     return Task(job);
 }
@@ -207,7 +214,7 @@ bool Scope::paused() const {
 }
 
 void Scope::forget(const Job& job) {
-    std::erase_if(jobs_, [&](const auto& held) { return held.get() == &job; });
+    if (std::erase_if(jobs_, [&](const auto& held) { return held.get() == &job; })) --countOf(stage_.census_, job);
 }
 
 Task Scope::attach(Listeners& listeners, const std::shared_ptr<Listener>& listener) {

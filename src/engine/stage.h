@@ -16,6 +16,19 @@ namespace engine {
 class ClipLibrary;
 class Graphics;
 
+/// What lives on a stage at a moment. Leaving a page should bring every figure back to what it was before.
+struct Census {
+    std::int64_t nodes = 0;
+    /// Pointer, call and signal listeners, and per-frame callbacks.
+    std::int64_t listeners = 0;
+    /// Delays, intervals and tweens.
+    std::int64_t timers = 0;
+    /// Everything else that scopes own: drags, cleanups, requests.
+    std::int64_t otherJobs = 0;
+
+    bool operator==(const Census&) const = default;
+};
+
 /// The world of one running app: the display tree, its clock, its pointer and its chance.
 /// It must outlive every scope on it.
 class Stage {
@@ -43,6 +56,7 @@ public:
     std::uint64_t nextNodeId() { return ++nodesMade_; }
     /// How many nodes have been made so far.
     std::uint64_t nodesMade() const { return nodesMade_; }
+    const Census& census() const { return census_; }
 
     Signal<> frameEntered;
     /// A clip on the stage has reached a `sound` cue.
@@ -51,11 +65,14 @@ public:
     Signal<TextField&> labelMade;
 
 private:
+    friend class Node;
+    friend class Scope;
     void tick();
 
     ClipLibrary& library_;
     std::uint64_t revision_ = 1;
     std::uint64_t nodesMade_ = 0;
+    Census census_;
     Random random_;
     Clock clock_;
     Input input_;

@@ -55,6 +55,33 @@ TEST(Scope, ClosingEndsEverythingForGood) {
     EXPECT_EQ(scene.stage.input().dragged(), nullptr);
 }
 
+TEST(Census, CountsWhatLivesUntilItEnds) {
+    Scene scene;
+    const Census before = scene.stage.census();
+    Node& root = scene.stage.root();
+    Scope part(scene.scope);
+    Node& moved = root.make();
+    part.after(10, [] {});
+    part.every(10, [] {});
+    part.tween(moved, {.x = 5, .ms = 1000});
+    part.onPress(root, [] {});
+    part.eachFrame([] {});
+    part.drag(root.make());
+    const auto grown = [&] {
+        const Census& now = scene.stage.census();
+        return std::vector{now.nodes - before.nodes, now.listeners - before.listeners, now.timers - before.timers,
+                           now.otherJobs - before.otherJobs};
+    };
+    EXPECT_THAT(grown(), ElementsAre(2, 2, 3, 1)) << "nodes, listeners, timers, others";
+    scene.wait(10);
+    EXPECT_THAT(grown(), ElementsAre(2, 2, 2, 1)) << "the delay has run";
+
+    part.close();
+    root.removeChildren();
+    scene.stage.settle();
+    EXPECT_EQ(scene.stage.census(), before);
+}
+
 TEST(Scope, APauseHoldsItsTime) {
     Scene scene;
     Scope part(scene.scope);

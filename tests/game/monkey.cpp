@@ -1,7 +1,14 @@
 #include "game/monkey.h"
 
-#include <algorithm>
+#include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "device/files.h"
 #include "engine/locate.h"
 #include "support/assets.h"
 
@@ -24,6 +31,18 @@ bool playsOn(const Node& node) {
     return listens(node) && !leadsAway(node) && !node.name().starts_with("skip");
 }
 
+/// Whether a press there ends the step: by a menu, another step, another app, or the end of the game.
+bool leavesTheStep(const Node& node) {
+    for (const Node* around = &node; around; around = around->parent()) {
+        const std::string& name = around->name();
+        if (leadsAway(*around) || name.starts_with("skip") || name == "exit_btn" || name == "again_btn" ||
+            name == "leaveui_yes") {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool takesDrops(const Node& node) {
     return node.kind() == Node::Kind::Area && !node.name().empty();
 }
@@ -34,89 +53,202 @@ void collect(Node& node, bool (*wanted)(const Node&), std::vector<Node*>& found)
     for (const auto& child : node.children()) collect(*child, wanted, found);
 }
 
+std::string pathOf(const Node& node) {
+    std::string path;
+    for (const Node* step = &node; step && path.size() < 60; step = step->parent()) {
+        if (!step->name().empty()) path = step->name() + (path.empty() ? "" : "." + path);
+    }
+    return path;
+}
+
 }  // namespace
 
-Monkey::Monkey(const support::Setup& setup) : Player(setup), random_(setup.seed) {}
+Monkey::Monkey(support::Player& player, std::uint32_t seed) : player_(player), random_(seed) {}
 
 void Monkey::playFor(double ms) {
-    while (ms > 0) {
-        const double start = now();
+    double last = player_.now();
+    play(std::numeric_limits<int>::max(), [&] {
+        ms -= player_.now() - last;
+        last = player_.now();
+        return ms > 0;
+    });
+}
+
+int Monkey::play(int actions, const std::function<bool()>& goOn) {
+    constexpr int burst = 25;
+    int done = 0;
+    while (done < actions && goOn()) {
         act();
-        ms -= now() - start;
-        visited_.insert(piece().empty() ? page() : piece());
-        if (!take(device::Output::Kind::Quit).empty()) {
-            renderer_.reset();
-            restart();
-        }
+        if (++done % burst == 0) readStores();
     }
+    readStores();
+    return done;
 }
 
 void Monkey::findTheTitle() {
+    findHome(false);
+}
+
+void Monkey::findTheTitleOrModeSelect() {
+    findHome(true);
+}
+
+void Monkey::findHome(bool modeSelectWill) {
     constexpr int patience = 3000;
-    device().setActive(true);
+    // Dialogs and panels first, then the buttons that lead out of each mode.
+    constexpr std::array ways{"leaveui_no", "resume_ui", "ad.close_btn", "inp.clo", "menuice", "menucook",
+                              "menu_btn",   "menu1_btn", "playag_btn",   "backbtn", "backbtn1"};
+    const auto home = [&] {
+        return (player_.page() == "startPage" && player_.canTouch("play_btn")) ||
+               (modeSelectWill && player_.page() == "selectPage" && player_.canTouch("cooking_btn"));
+    };
+    staying_ = 0;
+    player_.device().setActive(true);
+    note("looks for the way home");
     for (int tries = 0; tries < patience; ++tries) {
-        if (page() == "startPage" && canTouch("play_btn")) return;
-        for (const char* way : {"leaveui_no", "resume_ui", "menuice", "menucook", "menu_btn", "playag_btn"}) {
-            if (canTouch(way)) tap(way);
+        for (const char* way : ways) {
+            if (home()) return;
+            if (!player_.canTouch(way)) continue;
+            note(fmt::format("tap {}", way));
+            player_.tap(way);
+            player_.wait(200);
         }
-        wait(200);
-        if (page() != "startPage" || !canTouch("play_btn")) usePointer();
+        player_.wait(200);
+        if (!home()) usePointer();
     }
-    photograph("stuck");
-    throw std::runtime_error("no way to the title from " + page() + " " + piece());
+    player_.photograph("stuck");
+    throw std::runtime_error("no way to the title from " + player_.page() + " " + player_.piece());
+}
+
+std::string Monkey::lastActions() const {
+    std::string lines;
+    for (const std::string& action : lastActions_) lines += action + '\n';
+    return lines;
+}
+
+void Monkey::note(const std::string& action) {
+    constexpr std::size_t remembered = 30;
+    const std::string place = player_.piece().empty() ? player_.page() : player_.piece();
+    lastActions_.push_back(fmt::format("{:9.0f} ms  {:<18} {}", player_.now(), place, action));
+    if (lastActions_.size() > remembered) lastActions_.pop_front();
+}
+
+std::string Monkey::at(Point point) const {
+    return fmt::format("{:.0f},{:.0f} ({})", point.x, point.y, pathOf(player_.stage().input().pick(point)));
 }
 
 void Monkey::act() {
     chance(0.8) ? usePointer() : useDevice();
-    if (chance(0.7)) wait(random_.between(0, chance(0.1) ? 3000 : 400));
+    if (chance(0.7)) player_.wait(random_.between(0, chance(0.1) ? 3000 : 400));
     if (chance(0.02)) look();
-    takeEffects();
+    player_.takeEffects();
+    visited_.insert(player_.piece().empty() ? player_.page() : player_.piece());
+    if (!player_.take(device::Output::Kind::Quit).empty()) {
+        note("the game has quit, and starts again");
+        renderer_.reset();
+        player_.restart();
+    }
+}
+
+Point Monkey::aim(Point point) {
+    if (!leavesTheStep(player_.stage().input().pick(point)) || !chance(staying_)) return point;
+    return pointOnAny(playsOn);
 }
 
 void Monkey::usePointer() {
-    const Point point = chance(0.1) ? anywhere() : pointOnAny(chance(0.06) ? listens : playsOn);
+    const Point point = aim(chance(0.1) ? anywhere() : pointOnAny(chance(0.06) ? listens : playsOn));
     switch (random_.between(0, 9)) {
-        case 0:
-            tap(point);
-            wait(random_.between(0, 120));
-            return tap(point);
-        case 1:
-            press(point);
-            wait(random_.between(100, 2500));
-            return release(point);
+        case 0: {
+            const int pauseMs = random_.between(0, 120);
+            note(fmt::format("double tap {}, {} ms apart", at(point), pauseMs));
+            player_.tap(point);
+            player_.wait(pauseMs);
+            return player_.tap(point);
+        }
+        case 1: {
+            const int holdMs = random_.between(100, 2500);
+            note(fmt::format("hold {} for {} ms", at(point), holdMs));
+            player_.press(point);
+            player_.wait(holdMs);
+            return player_.release(point);
+        }
         case 2: return flick();
         case 3:
         case 4:
-        case 5: return drag(point, pointOnAny(takesDrops), random_.between(40, 400));
-        default: return tap(point);
+        case 5: {
+            const Point to = aim(pointOnAny(takesDrops));
+            const int ms = random_.between(40, 400);
+            note(fmt::format("drag {} to {} in {} ms", at(point), at(to), ms));
+            return player_.drag(point, to, ms);
+        }
+        default: note("tap " + at(point)); return player_.tap(point);
     }
 }
 
 void Monkey::flick() {
-    const Point centre = pointOnAny(takesDrops);
-    press(centre);
-    for (int strokes = random_.between(1, 40); strokes > 0; --strokes) {
-        move(centre + Point{strokes % 2 * 100.0 - 50, 0});
-        waitFrames(1);
+    const Point centre = aim(pointOnAny(takesDrops));
+    const int strokes = random_.between(1, 40);
+    note(fmt::format("rub {} with {} strokes", at(centre), strokes));
+    player_.press(centre);
+    for (int stroke = strokes; stroke > 0; --stroke) {
+        player_.move(centre + Point{stroke % 2 * 100.0 - 50, 0});
+        player_.waitFrames(1);
     }
-    release(centre);
+    player_.release(centre);
 }
 
 void Monkey::useDevice() {
     using device::Key;
     const int what = random_.between(0, 99);
-    if (what < 30) return tilt(chance(0.7) ? 0.6 : random_.fraction() * 2 - 1);
-    if (what < 55) return shake();
-    if (what < 75) return pinch();
-    if (what < 90) return blow(random_.between(0, 100));
-    if (what < 94) return device().pressKey(Key::Other, chance(0.5) ? 'M' : 'Q');
-    if (what < 97) return device().pressKey(static_cast<Key>(random_.between(0, 2)));
-    visitBackground(random_.between(0, 4000));
+    if (what < 30) {
+        const double x = chance(0.7) ? 0.6 : random_.fraction() * 2 - 1;
+        note(fmt::format("tilt {:.2f}", x));
+        return player_.tilt(x);
+    }
+    if (what < 55) {
+        note("shake");
+        return player_.shake();
+    }
+    if (what < 75) {
+        note("pinch");
+        return player_.pinch();
+    }
+    if (what < 90) {
+        const int level = random_.between(0, 100);
+        note(fmt::format("blow {}", level));
+        return player_.blow(level);
+    }
+    if (what < 94) {
+        const char letter = chance(0.5) ? 'M' : 'Q';
+        note(fmt::format("key {}", letter));
+        return player_.device().pressKey(Key::Other, letter);
+    }
+    if (what < 97) {
+        const int key = random_.between(0, 2);
+        note(std::array{"key back", "key menu", "key search"}[key]);
+        return player_.device().pressKey(static_cast<Key>(key));
+    }
+    const int awayMs = random_.between(0, 4000);
+    note(fmt::format("background for {} ms", awayMs));
+    player_.visitBackground(awayMs);
 }
 
 void Monkey::look() {
     if (!renderer_) renderer_ = std::make_unique<render::Renderer>(support::studio(), 160, 96);
-    renderer_->draw(stage().root());
+    renderer_->draw(player_.stage().root());
+}
+
+void Monkey::readStores() const {
+    const std::filesystem::path folder = player_.dataFolder() + "/stores";
+    if (!std::filesystem::is_directory(folder)) return;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".json") continue;
+        const auto bytes = device::readFile(entry.path().string());
+        if (!bytes || !nlohmann::json::accept(*bytes)) {
+            throw std::runtime_error("the store " + entry.path().filename().string() +
+                                     " does not parse: " + bytes.value_or("(unreadable)"));
+        }
+    }
 }
 
 Point Monkey::anywhere() {
@@ -126,12 +258,14 @@ Point Monkey::anywhere() {
 Point Monkey::pointOnAny(bool (*wanted)(const Node&)) {
     constexpr std::size_t mostTries = 8;
     std::vector<Node*> nodes;
-    collect(stage().root(), wanted, nodes);
+    collect(player_.stage().root(), wanted, nodes);
     random_.shuffle(nodes);
     nodes.resize(std::min(nodes.size(), mostTries));
     for (const Node* node : nodes) {
+        // A finger, and the window's pointer, press on the stage only.
         const Point centre = node->bounds().centre();
-        if (takesDrops(*node) || node->contains(stage().input().pick(centre))) return centre;
+        if (!engine::stageArea.contains(centre)) continue;
+        if (takesDrops(*node) || node->contains(player_.stage().input().pick(centre))) return centre;
     }
     if (nodes.empty()) return anywhere();
     return engine::reachablePoint(*nodes.front()).value_or(anywhere());

@@ -22,11 +22,12 @@ TEST_P(MonkeyRun, BreaksNothingAndCanAlwaysGetHome) {
     for (int seed = first; seed < first + setting("MONKEY_RUNS", 1); ++seed) {
         // Printed beforehand, since a crash leaves no time for it.
         std::cout << "seed " << seed << std::endl;
-        game::Monkey monkey(
+        support::Player player(
             {.settings = {.ads = GetParam()},
              .device = {.microphone = seed % 4 != 0},
              .seed = static_cast<std::uint32_t>(seed),
              .stores = {{"levels", seed % 2 ? R"({"recipe2loc2": 2, "recipe3loc3": 2, "recipe4loc4": 2})" : "{}"}}});
+        game::Monkey monkey(player, static_cast<std::uint32_t>(seed));
         EXPECT_NO_THROW({
             monkey.playFor(runMs);
             monkey.findTheTitle();

@@ -30,12 +30,19 @@ void Player::toTitle() {
     waitUntil([&] { return page() == "startPage"; }, "the title");
 }
 
-void Player::toMode(std::string_view button) {
+void Player::toModeSelect() {
     toTitle();
     waitFor("play_btn");
     tap("play_btn");
+    // Any of its buttons will do.
+    constexpr std::string_view button = "cooking_btn";
     waitUntil([&] { return canTouch(button) || canTouch("ad.close_btn"); }, "the mode select or an ad");
     if (!canTouch(button)) tap("ad.close_btn");
+    waitFor(button);
+}
+
+void Player::toMode(std::string_view button) {
+    toModeSelect();
     waitFor(button);
     tap(button);
 }

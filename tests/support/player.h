@@ -37,6 +37,8 @@ public:
     void restart();
     /// Waits for the title.
     void toTitle();
+    /// From the start or the title: Play, and past an ad if one comes, until the mode select takes presses.
+    void toModeSelect();
     /// From the start or the title: Play, then a button of the mode select.
     void toMode(std::string_view button);
 
