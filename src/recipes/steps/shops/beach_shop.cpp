@@ -35,10 +35,11 @@ BeachShop::BeachShop(StepHost& host, const Data& data)
       cow_(scope_, store_.child("cow"), view_.child("coin"), list_,
            [this](Node& product) { offer(scope_, product, play::Glow::OnHover); }),
       turning_(scope_),
-      face_(scope_) {
-    scope_.tween(view_.child("coin"), {.to = coinHome, .ms = coinMs});
-    scope_.onPress(view_.child("hit2"), [this] { scrollAway(); });
-    scope_.onPress(view_.child("hit1"), [this] { scrollHome(); });
+      face_(scope_),
+      shelves_(scope_) {
+    shelves_.tween(view_.child("coin"), {.to = coinHome, .ms = coinMs});
+    shelves_.onPress(view_.child("hit2"), [this] { scrollAway(); });
+    shelves_.onPress(view_.child("hit1"), [this] { scrollHome(); });
     scope_.onTap(store_.child("cupboard.hit1"), [this] { openCupboard(); });
     offerFace();
     turning_.after(firstTurnMs, [this] { turnStand(); });
@@ -77,8 +78,8 @@ void BeachShop::scrollAway() {
     view_.child("hit2").hide();
     blockProps(true);
     Node& coin = view_.child("coin");
-    scope_.tween(coin, {.y = coin.y() - coinLift, .ms = coinMs});
-    scope_.tween(store_, {.to = secondView, .ms = scrollMs}, [this] {
+    shelves_.tween(coin, {.y = coin.y() - coinLift, .ms = coinMs});
+    shelves_.tween(store_, {.to = secondView, .ms = scrollMs}, [this] {
         view_.child("hit1").show();
         hintInSecondView();
         blockProps(false);
@@ -94,8 +95,8 @@ void BeachShop::scrollHome() {
     hint_.hide();
     view_.child("hit1").hide();
     blockProps(true);
-    scope_.tween(store_, {.to = homeView, .ms = scrollMs}, [this] {
-        scope_.tween(view_.child("coin"), {.to = coinHome, .ms = coinMs});
+    shelves_.tween(store_, {.to = homeView, .ms = scrollMs}, [this] {
+        shelves_.tween(view_.child("coin"), {.to = coinHome, .ms = coinMs});
         view_.child("hit2").show();
         blockProps(false);
     });
@@ -139,6 +140,8 @@ void BeachShop::flyItself(Node& product, const Shelved& shelved, int row) {
 }
 
 void BeachShop::leaveShelves() {
+    // A scroll that is still under way would end on a frame that no longer has the shelves.
+    shelves_.close();
     view_.gotoAndStop(payFrame);
     blockProps(false);
     scope_.onTap(view_.child("pay.hitm1"), [this] { pay(); });

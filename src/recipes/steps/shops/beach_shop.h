@@ -59,6 +59,8 @@ private:
     engine::Scope turning_;
     /// The listeners of the stand's products, which are made anew at every turn.
     engine::Scope face_;
+    /// The two views of the shelves, their arrows and the coin that goes with them: all of the first frame.
+    engine::Scope shelves_;
 };
 
 }  // namespace recipes
