@@ -145,7 +145,10 @@ DisplayList Flattener::flatten(const Node& root, const Matrix& toPixels, const R
         collectUnmeasured(root, unmeasured);
         sideBySide(unmeasured.size(), [&](std::size_t i) { unmeasured[i]->bounds(); });
     }
+    // A list is about as long as the last one: growing it item by item would copy it many times over.
+    list_.reserve(lastLength_);
     visit(root, {.toPixels = toPixels, .limit = pixels});
+    lastLength_ = list_.size();
     std::erase_if(histories_, [&](const auto& entry) { return entry.second.lastList != lists_; });
     return std::exchange(list_, {});
 }

@@ -90,6 +90,7 @@ private:
     RasterCache& cache_;
     std::unordered_map<std::uint64_t, History> histories_;
     DisplayList list_;
+    std::size_t lastLength_ = 0;
     std::uint64_t lists_ = 0;
     /// The stage's count of nodes made when the last list looked for drawings to measure.
     std::uint64_t nodesMade_ = 0;

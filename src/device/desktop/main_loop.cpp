@@ -40,12 +40,14 @@ private:
         window_.setHandCursor(stage_.input().wantsHandCursor());
     }
 
-    /// Until the next frame, timer or event, but never for less than the rest of one picture's time.
+    /// Until the next frame, timer or event, but never for less than the rest of one picture's time. With no event
+    /// on the way the process wakes once: every wakeup costs the event pump a round trip to the display.
     void sleep() const {
         const double idle = stage_.clock().animating() ? 0 : stage_.clock().idleTime();
-        SDL_Delay(static_cast<Uint32>(std::ceil(std::max(0.0, fedUntil_ + shortestPictureMs - realTime()))));
-        if (const double rest = fedUntil_ + idle - realTime(); rest > 0)
+        if (const double rest = fedUntil_ + idle - realTime(); idle > shortestPictureMs && rest > 0)
             SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(rest)));
+        if (const double rest = fedUntil_ + shortestPictureMs - realTime(); rest > 0)
+            SDL_Delay(static_cast<Uint32>(std::ceil(rest)));
     }
 
     /// Of a run of mouse moves only the last one counts.
