@@ -1,6 +1,6 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(cairo REQUIRED IMPORTED_TARGET cairo)
-pkg_check_modules(drawing REQUIRED IMPORTED_TARGET librsvg-2.0 pangocairo gdk-pixbuf-2.0)
+pkg_check_modules(drawing REQUIRED IMPORTED_TARGET librsvg-2.0 pangocairo pangoft2 gdk-pixbuf-2.0)
 pkg_check_modules(xml REQUIRED IMPORTED_TARGET libxml-2.0)
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)

@@ -45,6 +45,9 @@ private:
     void close() {
         auto [value, anchor] = std::move(open_.back());
         open_.pop_back();
+        // The library keeps every document for the whole game.
+        value.keys.shrink_to_fit();
+        value.items.shrink_to_fit();
         add(std::move(value), anchor);
     }
 

@@ -40,6 +40,8 @@ public:
     /// The drawing "folder/sheet#id", which lives as long as this object; null when there is none.
     virtual const Artwork* artwork(std::string_view name) = 0;
     virtual Size measure(const TextField& field) = 0;
+    /// The same, for a text that no screen shows yet: its fonts are let go of entirely at `releaseFonts`.
+    virtual Size measureInPassing(const TextField& field) = 0;
     /// The byte of the field's text that is drawn at a point of its own coordinates, or -1.
     virtual int textIndexAt(const TextField& field, Point local) = 0;
     /// Lets go of every font. Each is loaded again when a text needs it.

@@ -18,6 +18,9 @@ public:
 
     const engine::Artwork* artwork(std::string_view name) override;
     engine::Size measure(const engine::TextField& field) override { return typesetter_.measure(field); }
+    engine::Size measureInPassing(const engine::TextField& field) override {
+        return typesetter_.measureInPassing(field);
+    }
     int textIndexAt(const engine::TextField& field, engine::Point local) override {
         return typesetter_.indexAt(field, local);
     }

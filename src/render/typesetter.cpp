@@ -1,6 +1,8 @@
 #include "render/typesetter.h"
 
 #include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
+#include <pango/pangoft2.h>
 
 #include <string_view>
 
@@ -93,7 +95,13 @@ void stroke(cairo_t* canvas, double width) {
 }  // namespace
 
 struct Typesetter::Fonts {
-    Owned<PangoFontMap, g_object_unref> map{pango_cairo_font_map_new()};
+    explicit Fonts(PangoFontMap* fontMap) : map(fontMap) {}
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
+    // Otherwise the map's fonts outlive it, and with them their files in memory.
+    ~Fonts() { pango_fc_font_map_shutdown(PANGO_FC_FONT_MAP(map.get())); }
+
+    Owned<PangoFontMap, g_object_unref> map;
     Owned<PangoContext, g_object_unref> context{pango_font_map_create_context(map.get())};
 };
 
@@ -111,7 +119,9 @@ Typesetter::Typesetter() {
 }
 
 void Typesetter::releaseFonts() {
-    fonts_ = std::make_unique<Fonts>();
+    passing_.reset();
+    fonts_.reset();
+    fonts_ = std::make_unique<Fonts>(pango_cairo_font_map_new());
     const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
     cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
@@ -124,6 +134,16 @@ Typesetter::~Typesetter() = default;
 
 engine::Size Typesetter::measure(const engine::TextField& field) const {
     const engine::Rect logical = set(field).logical;
+    return {logical.width, logical.height};
+}
+
+engine::Size Typesetter::measureInPassing(const engine::TextField& field) {
+    // Laid out without cairo, whose caches would keep each font for good. The logical extents are the same.
+    if (!passing_) {
+        passing_ = std::make_unique<Fonts>(pango_ft2_font_map_new());
+        pango_context_set_round_glyph_positions(passing_->context.get(), FALSE);
+    }
+    const engine::Rect logical = set(field, *passing_).logical;
     return {logical.width, logical.height};
 }
 
@@ -173,11 +193,15 @@ void Typesetter::paint(cairo_t* canvas, const engine::TextField& field) const {
 }
 
 Typesetter::Setting Typesetter::set(const engine::TextField& field) const {
+    return set(field, *fonts_);
+}
+
+Typesetter::Setting Typesetter::set(const engine::TextField& field, const Fonts& fonts) {
     const engine::TextStyle& style = field.style();
     const engine::Rect& box = field.box();
     const double scale = std::max(1.0, style.size) / layoutSize;
     Setting setting;
-    setting.layout.reset(pango_layout_new(fonts_->context.get()));
+    setting.layout.reset(pango_layout_new(fonts.context.get()));
     PangoLayout* layout = setting.layout.get();
 
     const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());

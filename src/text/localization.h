@@ -42,7 +42,7 @@ public:
     void writeInArea(engine::TextField& field, std::string_view text, int lines = 1, std::optional<int> size = {});
 
     /// Measures a text ahead of time, so that the screen which holds it need not.
-    void prepare(std::string_view text) { ruler_.measure(std::string(text)); }
+    void prepare(std::string_view text) { ruler_.prepare(std::string(text)); }
 
     /// How many fields are remembered. Those that are gone are dropped whenever another is written.
     std::size_t registeredFields() const { return records_.size(); }

@@ -1,5 +1,8 @@
 #include "text/ruler.h"
 
+#include "engine/graphics.h"
+#include "engine/stage.h"
+
 namespace text {
 namespace {
 
@@ -17,10 +20,18 @@ void Ruler::setLanguage(std::string_view tag) {
 }
 
 engine::Size Ruler::measure(const std::string& text) {
+    return measure(text, [this] { return probe_.textSize(); });
+}
+
+void Ruler::prepare(const std::string& text) {
+    measure(text, [this] { return probe_.stage().graphics().measureInPassing(probe_); });
+}
+
+engine::Size Ruler::measure(const std::string& text, const std::function<engine::Size()>& measureProbe) {
     if (const auto found = known_.find(text); found != known_.end()) return found->second;
     if (known_.size() >= mostKnown) known_.clear();
     probe_.setText(text);
-    const engine::Size size = probe_.textSize();
+    const engine::Size size = measureProbe();
     return known_[text] = {size.width / probeSize, size.height / probeSize};
 }
 

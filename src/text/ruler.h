@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -16,8 +17,12 @@ public:
     void setLanguage(std::string_view tag);
     /// At a size of one point.
     engine::Size measure(const std::string& text);
+    /// Measures a text ahead of its screen, with fonts that are let go of when the fonts are next released.
+    void prepare(const std::string& text);
 
 private:
+    engine::Size measure(const std::string& text, const std::function<engine::Size()>& measureProbe);
+
     engine::TextField probe_;
     std::map<std::string, engine::Size> known_;
 };

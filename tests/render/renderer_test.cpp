@@ -9,6 +9,7 @@
 #include "engine/leaves.h"
 #include "engine/owned.h"
 #include "support/scene.h"
+#include "text/languages.h"
 
 namespace {
 
@@ -248,6 +249,22 @@ TEST_F(Rendering, BoldCyrillicIsAsHeavyAsLatin) {
     ASSERT_EQ(latin.size(), 6U);
     ASSERT_EQ(cyrillic.size(), 6U);
     EXPECT_NEAR(cyrillic.front(), latin.front(), 0.1 * latin.front());
+}
+
+TEST_F(Rendering, TextMeasuredAheadMeasuresAsWhenItIsDrawn) {
+    // Every script that the language list shows, bold and plain.
+    TextField& field = things.field("words");
+    for (const bool bold : {false, true}) {
+        field.setStyle({.size = 37, .bold = bold});
+        for (const text::LocLanguage& language : text::languages()) {
+            field.setText(std::string(language.name));
+            const Size ahead = studio.measureInPassing(field);
+            studio.releaseFonts();
+            const Size drawn = field.textSize();
+            EXPECT_DOUBLE_EQ(ahead.width, drawn.width) << language.name;
+            EXPECT_DOUBLE_EQ(ahead.height, drawn.height) << language.name;
+        }
+    }
 }
 
 }  // namespace
