@@ -103,9 +103,12 @@ void addDamage(std::vector<Rect>& damage, Rect rect) {
 
 }  // namespace
 
-bool Item::hidesAllBeneath() const {
-    if (!raster || !raster->opaque || alpha < 1 || cut || !toPixels.upright()) return false;
-    return nearestPixels(toPixels.apply(rect)).intersection(bounds) == bounds;
+bool Item::covers(const Rect& pixels) const {
+    if (!raster || raster->solid.empty() || alpha < 1 || cut || !toPixels.upright()) return false;
+    // Stretched, a pixel takes in its neighbours, except beyond the edges of the box, which are drawn out.
+    const bool blends = !aligned() && raster->solid != raster->box;
+    const Rect solid = nearestPixels(toPixels.apply(blends ? raster->solid.grown(-1) : raster->solid));
+    return solid.intersection(pixels) == pixels;
 }
 
 bool Item::looksLike(const Item& other) const {

@@ -38,8 +38,8 @@ struct Item {
 
     /// Whether its pixels go one to one onto the picture's.
     bool aligned() const { return toPixels.a == 1 && toPixels.d == 1 && toPixels.upright(); }
-    /// Whether nothing shows through it anywhere within `bounds`.
-    bool hidesAllBeneath() const;
+    /// Whether nothing shows through it anywhere within these pixels.
+    bool covers(const engine::Rect& pixels) const;
     bool looksLike(const Item& other) const;
 };
 

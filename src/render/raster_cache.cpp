@@ -43,11 +43,37 @@ Rect wholePixels(const Rect& rect) {
             std::clamp(std::ceil(rect.bottom() - slack) - top, 1.0, longestSide)};
 }
 
-bool isOpaque(cairo_surface_t* surface) {
+/// The opaque run of pixels through the raster's centre, across and down, when every pixel in the rectangle that
+/// they span is opaque: a drawing that fills its box often leaves clear margins at some edges, for the width of a
+/// stroke or the smoothing of an edge. Empty otherwise.
+Rect solidPart(const Raster& raster) {
+    cairo_surface_t* surface = raster.surface.get();
     cairo_surface_flush(surface);
-    const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
-    const int count = cairo_image_surface_get_width(surface) * cairo_image_surface_get_height(surface);
-    return std::all_of(pixels, pixels + count, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const auto opaque = [&](int x, int y) {
+        return reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t{y} * stride)[x] >> 24 == 255;
+    };
+    const int middleX = width / 2;
+    const int middleY = height / 2;
+    if (!opaque(middleX, middleY)) return {};
+    int left = middleX;
+    int right = middleX + 1;
+    int top = middleY;
+    int bottom = middleY + 1;
+    while (left > 0 && opaque(left - 1, middleY)) --left;
+    while (right < width && opaque(right, middleY)) ++right;
+    while (top > 0 && opaque(middleX, top - 1)) --top;
+    while (bottom < height && opaque(middleX, bottom)) ++bottom;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            if (!opaque(x, y)) return {};
+        }
+    }
+    return {raster.box.x + left, raster.box.y + top, static_cast<double>(right - left),
+            static_cast<double>(bottom - top)};
 }
 
 Raster blankRaster(const Rect& bounds, const Matrix& shape) {
@@ -60,7 +86,7 @@ void paint(Raster& raster, const Painter& painter) {
     cairo_translate(canvas.get(), -raster.box.x, -raster.box.y);
     transform(canvas.get(), raster.shape);
     painter(canvas.get());
-    raster.opaque = isOpaque(raster.surface.get());
+    raster.solid = solidPart(raster);
 }
 
 Raster painted(Raster raster, const Painter& painter) {

@@ -30,7 +30,8 @@ struct Raster {
     engine::Matrix shape;
     /// Where the pixels lie around the subject's origin.
     engine::Rect box;
-    bool opaque = false;
+    /// Where every pixel is opaque, in the coordinates of `box`; empty where none is found.
+    engine::Rect solid;
     std::uint64_t lastUse = 0;
 
     bool hasShape(const engine::Matrix& other) const;

@@ -83,7 +83,7 @@ void paintItem(cairo_t* canvas, const Item& item, const Rect& within) {
     if (item.raster) {
         cairo_set_source_surface(canvas, item.raster->surface.get(), item.rect.x, item.rect.y);
         cairo_pattern_set_filter(cairo_get_source(canvas), CAIRO_FILTER_BILINEAR);
-        if (item.hidesAllBeneath()) {
+        if (item.covers(within)) {
             cairo_pattern_set_extend(cairo_get_source(canvas), CAIRO_EXTEND_PAD);
             cairo_set_operator(canvas, CAIRO_OPERATOR_SOURCE);
         }
@@ -142,9 +142,8 @@ Rect Renderer::area() const {
 
 void Renderer::repaint(const Rect& rect) const {
     const Canvas canvas(cairo_create(image()));
-    const auto cover = std::find_if(shown_.rbegin(), shown_.rend(), [&](const Item& item) {
-        return item.hidesAllBeneath() && item.bounds.intersection(rect) == rect;
-    });
+    const auto cover =
+        std::find_if(shown_.rbegin(), shown_.rend(), [&](const Item& item) { return item.covers(rect); });
     if (cover == shown_.rend()) {
         setColor(canvas.get(), backdrop);
         addRect(canvas.get(), rect);

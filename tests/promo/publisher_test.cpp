@@ -421,12 +421,19 @@ TEST_F(Publisher, TheBannerThatTheLeaveDialogCoversShowsAgainOnNo) {
     for (int shot = 0; const auto& [name, toEndScreen] : endScreens) {
         SCOPED_TRACE(name);
         const std::shared_ptr<support::Player> player = toEndScreen();
-        player->wait(1500);
+        // Each banner waits for its campaign from the server.
+        const auto settle = [&](double ms) {
+            player->wait(ms);
+            EXPECT_TRUE(player->device().http().waitUntilIdle(5000));
+            player->wait(100);
+        };
+        settle(1500);
         ASSERT_EQ(player->text("kivlantorMc.back.bannerMc.txt"), "BUNNY'S BAKERY");
         player->device().pressKey(Key::Back);
-        player->wait(200);
+        settle(100);
         EXPECT_EQ(player->text("leaveui.banner.back.bannerMc.txt"), "BUSY BEE GARDEN");
         player->tap("leaveui_no");
+        settle(0);
         player->photograph("uncovered_banner" + std::to_string(++shot));
         EXPECT_TRUE(player->sees("kivlantorMc.back.bannerMc.icoCont.icon.picture"));
         EXPECT_EQ(player->text("kivlantorMc.back.bannerMc.txt"), "BUNNY'S BAKERY");

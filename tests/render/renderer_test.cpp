@@ -86,6 +86,17 @@ TEST_F(Rendering, ASmallChangeDamagesLittle) {
     EXPECT_THAT(renderer.draw(stage.root()), testing::ElementsAre(Rect{150, 150, 105, 100}));
 }
 
+TEST_F(Rendering, WhatShowsThroughTheClearMarginOfAFilledDrawingIsRedrawn) {
+    // Opaque from x 700 to 800, and clear from 682, where the low square shows through up to 690.
+    Drawing& margined = things.make<Drawing>(*studio.artwork("test#margined"));
+    margined.moveTo({750, 700});
+    EXPECT_EQ(at(686, 700), red);
+    EXPECT_EQ(at(720, 700), blue);
+    margined.moveTo({751, 700});
+    EXPECT_EQ(at(686, 700), red);
+    EXPECT_EQ(at(720, 700), blue);
+}
+
 TEST_F(Rendering, ColoursGlowAndOverlappingHoles) {
     EXPECT_EQ(at(160, 200), red);
     EXPECT_EQ(at(300, 200), blue);
