@@ -211,22 +211,41 @@ TEST_F(Publisher, RubbishLeavesTheCacheAsItWas) {
     EXPECT_EQ(cachedList(), "101_1,102_2,103_3");
 }
 
-TEST_F(Publisher, AnAnswerWithoutMoreappsStillBringsItsIdAndItsBanners) {
-    serve({.games = 2});
-    start();
-    run(62);
-    Json answer = sampleAnswer(3);
-    answer.erase("moreapps");
-    server.set(authRoute, {answer.dump()});
-    start();
-    EXPECT_EQ(cachedList(), "101_1,102_2");
-    openDialog();
-    EXPECT_EQ(shownGame(), "BUNNY'S BAKERY");
-    EXPECT_THAT(take("sendData/impression"),
-                ElementsAre("id_campaign=101&master_id=77&device_id=" + deviceId() + "&game_id=1"));
-    player->tap("leaveui_no");
-    openPanel();
-    EXPECT_THAT(titles(), ElementsAre("Bunny's Bakery", "Penguin Post"));
+TEST_F(Publisher, AMissingOrUnreadableMoreappsSpoilsOnlyTheListNotTheIdOrTheBanners) {
+    const std::vector<std::string> cachedTwo{"Bunny's Bakery", "Penguin Post"};
+    const struct {
+        const char* what;
+        std::optional<Json> moreApps;
+        std::string cached;
+        std::vector<std::string> listed;
+    } cases[] = {
+        {"missing", std::nullopt, "101_1,102_2", cachedTwo},
+        {"a string", Json("games"), "101_1,102_2", cachedTwo},
+        {"a number", Json(3), "101_1,102_2", cachedTwo},
+        {"an array", Json::array({1, 2}), "101_1,102_2", cachedTwo},
+        {"a good one", Json(), "101_1,102_2,103_3", {"Bunny's Bakery", "Penguin Post", "Busy Bee Garden"}},
+    };
+    for (const auto& [what, moreApps, cached, listed] : cases) {
+        SCOPED_TRACE(what);
+        serve({.games = 2});
+        player.reset();
+        start();
+        run(62);
+        Json answer = sampleAnswer(3);
+        answer["master_id"] = 78;
+        if (!moreApps) answer.erase("moreapps");
+        if (moreApps && !moreApps->is_null()) answer["moreapps"] = *moreApps;
+        server.set(authRoute, {answer.dump()});
+        start();
+        EXPECT_EQ(cachedList(), cached);
+        openDialog();
+        EXPECT_EQ(shownGame(), "BUNNY'S BAKERY");
+        EXPECT_THAT(take("sendData/impression"),
+                    ElementsAre("id_campaign=101&master_id=78&device_id=" + deviceId() + "&game_id=1"));
+        player->tap("leaveui_no");
+        openPanel();
+        EXPECT_EQ(titles(), listed);
+    }
 }
 
 TEST_F(Publisher, OversizedIconsAndTitlesAreKeptSmall) {

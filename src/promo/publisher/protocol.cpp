@@ -45,6 +45,16 @@ GameList<Game> listOf(const JsonReader& answer, std::size_t most, Game (*gameOf)
     return list;
 }
 
+/// A list that is missing or cannot be read spoils only the more-games panel, not the rest of its answer.
+std::optional<MoreApps> moreAppsOf(const JsonReader& answer) {
+    if (!answer.has("moreapps")) return std::nullopt;
+    try {
+        return listOf(answer.object("moreapps"), mostListedGames, gameInfoOf);
+    } catch (const BadAnswer&) {
+        return std::nullopt;
+    }
+}
+
 JsonReader answerWithGames(std::string_view json) {
     JsonReader answer(json);
     if (!answer.has("games")) throw BadAnswer("no games");
@@ -82,9 +92,7 @@ Authorisation readAuthorisation(std::string_view json) {
         .success = true,
         .masterId = answer.integer("master_id"),
         .banners = answer.has("banners") ? listOf(answer.object("banners"), mostBannerGames, bannerGameOf) : Campaign{},
-        .moreApps = answer.has("moreapps")
-                        ? std::optional(listOf(answer.object("moreapps"), mostListedGames, gameInfoOf))
-                        : std::nullopt,
+        .moreApps = moreAppsOf(answer),
         .bannerVersion = answer.integer("banner_version"),
         .bannerAlign = answer.integer("banner_align"),
         .imageH = answer.text("image_h"),

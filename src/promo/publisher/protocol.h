@@ -58,7 +58,7 @@ struct GameList {
 using Campaign = GameList<BannerGame>;
 using MoreApps = GameList<GameInfo>;
 
-/// A member that the answer lacks spoils only what is made from it.
+/// A member that the answer lacks spoils only what is made from it, and so does a `moreapps` that cannot be read.
 struct Authorisation {
     bool success = false;
     int masterId = 0;
