@@ -245,5 +245,31 @@ TEST(PressAndCut, EachSpotIsCutOnceAndTheAdvanceComesTwoSecondsAfterTheSixth) {
     EXPECT_THAT(cook.takeEffects(), IsEmpty());
 }
 
+/// Whether `upper` is drawn after `lower`, two children of one parent.
+bool drawnAbove(const engine::Node& upper, const engine::Node& lower) {
+    const auto& siblings = upper.parent()->children();
+    const auto at = [&](const engine::Node& node) {
+        return std::ranges::find(siblings, &node, &std::shared_ptr<engine::Node>::get) - siblings.begin();
+    };
+    return lower.parent() == upper.parent() && at(upper) > at(lower);
+}
+
+TEST(PressAndCut, AfterEachCutTheHintHandIsDrawnAboveTheCutterInHand) {
+    Cook cook(brownieCourse, 3);
+    cook.pickUp("item1");
+    cook.dropOn("box");
+    cook.tapWhenArmed("box.press_mc");
+    cook.pickUp("item2");
+    const engine::Node& hand = cook.node("hand_mc");
+    const engine::Node& cutter = cook.node("item2");
+    for (int spot = 1; spot <= 5; ++spot) {
+        cook.dropOn(numbered("box.c", spot));
+        cook.waitToHold("item2");
+        cook.photograph(numbered("cutter_and_hand", spot));
+        ASSERT_TRUE(cook.sees("hand_mc")) << spot;
+        EXPECT_TRUE(drawnAbove(hand, cutter)) << "after cut " << spot;
+    }
+}
+
 }  // namespace
 }  // namespace recipes

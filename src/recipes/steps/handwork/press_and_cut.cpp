@@ -16,8 +16,9 @@ PressAndCut::PressAndCut(StepHost& host, const Data& data)
     scope_.after(0, [this] { offer(crumbs_, [this] { dropCrumbs(); }); });
     scope_.onCall(box_, "cut", [this] {
         if (cut_ == spots) return;
-        hint_.showAbove(box_, boxHintHeight);
         carrier_.carry(cutter_, [this] { dropCutter(); });
+        // Over the cutter, which the carrying has raised.
+        hint_.showAbove(box_, boxHintHeight);
     });
 }
 
