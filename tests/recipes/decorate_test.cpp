@@ -221,6 +221,44 @@ TEST(Eating, TheDialogsAnswersAreNoBites) {
     }
 }
 
+TEST(Eating, WhatNoLongerListensTakesNoPressFromTheFood) {
+    const struct {
+        const Course* course;
+        /// Whether Done and Next rest where a press bites.
+        bool overFood;
+    } meals[] = {{&cone1Course, true},
+                 {&cone2Course, true},
+                 {&cone3Course, false},
+                 {&brownieCourse, true},
+                 {&cupcakeCourse, true}};
+    for (const auto& [course, overFood] : meals) {
+        SCOPED_TRACE(*course);
+        Cook cook(*course, course->steps);
+        decorateFirstCup(cook);
+        const Point done = cook.centreOf("done_bt");
+        cook.tap("done_bt");
+        cook.wait(300);
+        const double fading = cook.node("done_bt").alpha();
+        ASSERT_TRUE(fading > 0.2 && fading < 0.8) << fading;
+        ASSERT_FALSE(cook.node("done_bt").listens(engine::Pointer::Press));
+        const Point next = cook.centreOf("next_bt");
+        ASSERT_TRUE(cook.sees("next_bt")) << "Next is still on its way out";
+        cook.takeEffects();
+
+        const std::vector<std::string> bite =
+            overFood ? std::vector<std::string>{"eatsoundeff"} : std::vector<std::string>{};
+        cook.tap(done);
+        EXPECT_EQ(cook.takeEffects(), bite) << "on the fading Done";
+        cook.tap(next);
+        EXPECT_EQ(cook.takeEffects(), bite) << "on the Next that slides away";
+        cook.photograph(testing::PrintToString(*course) + "_bitten_under_done_and_next");
+        cook.wait(1000);
+        ASSERT_FALSE(cook.sees("done_bt"));
+        cook.tap(done);
+        EXPECT_EQ(cook.takeEffects(), bite) << "where Done was";
+    }
+}
+
 TEST(Train, EachStationCyclesItsOwnLayerAndIsLeftOnce) {
     Cook cook(cone4Course, 11);
     cook.tapWhenArmed("train.cup1");

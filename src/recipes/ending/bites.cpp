@@ -8,15 +8,15 @@ namespace {
 
 constexpr int bitesToEatUp = 3;
 
+/// A button that has stopped listening, as Done does while it fades, is only a picture now.
 bool takesPresses(const engine::Node& node) {
     using engine::Pointer;
-    return node.isButton() || node.listens(Pointer::Press) || node.listens(Pointer::Release) ||
-           node.listens(Pointer::Click);
+    return node.listens(Pointer::Press) || node.listens(Pointer::Release) || node.listens(Pointer::Click);
 }
 
-/// Whether something above the food took the press: a button or a listener between what was hit and the food's page,
-/// or whatever lies over the whole game, as a dialog or a panel does. What only decorates the page takes no press,
-/// and nor does the food.
+/// Whether something above the food took the press: a listener between what was hit and the food's page, or whatever
+/// lies over the whole game, as a dialog or a panel does. What only decorates the page takes no press, and nor does
+/// the food.
 bool takenAbove(const engine::Node& hit, const engine::Node& food) {
     for (const engine::Node* node = &hit; node; node = node->parent()) {
         if (food.contains(*node)) return false;
