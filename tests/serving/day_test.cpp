@@ -193,7 +193,11 @@ TEST(TimeShop, APurchaseAfterTheTargetEndsTheDayAsWonAndTheLoadingPanelChangesNo
     keeper.photograph("loading");
     EXPECT_FALSE(keeper.sees("loading1.play1_bt"));
     const std::string saved = keeper.stored("levels");
-    for (const char* button : {"reset_btn", "pause_mc", "help_bt", "by1_bt"}) keeper.touch(button);
+    // Where the buttons stand, since the veil lies over them.
+    for (const char* button : {"reset_btn", "pause_mc", "help_bt", "by1_bt"}) {
+        keeper.tap(keeper.centreOf(button));
+        keeper.wait(Shopkeeper::moveMs);
+    }
     EXPECT_EQ(keeper.stored("levels"), saved);
     EXPECT_FALSE(keeper.sees("pause_bg_mc"));
     keeper.choose("loading1.play1_bt");
@@ -201,6 +205,28 @@ TEST(TimeShop, APurchaseAfterTheTargetEndsTheDayAsWonAndTheLoadingPanelChangesNo
     EXPECT_EQ(keeper.stored("levels"), R"({"scCount":)" + std::to_string(left) + R"(,"thatlevel":10,"timeVar":0.03})");
     EXPECT_EQ(keeper.number("daypanel.leveldat"), 10);
     EXPECT_EQ(keeper.number("daypanel.tots"), left);
+}
+
+TEST(TimeShop, OnTheLoadingPanelTheButtonsThatSleepLieUnderAVeil) {
+    Shopkeeper keeper({.level = 9});
+    keeper.startDay();
+    keeper.serveUntil(40);
+    const auto asleep = {"by1_bt", "reset_btn", "help_bt", "pause_mc"};
+    for (const auto button : asleep) ASSERT_TRUE(keeper.canTouch(button)) << button << " during the day";
+    buyTime(keeper, "by1_bt", 1, "ays.yes_bt");
+    const double yes = keeper.now();
+    // As the panel comes, once it is there, and once its Play shows.
+    for (const double ms : {0, 2100, 3100}) {
+        keeper.wait(yes + ms - keeper.now());
+        keeper.photograph("loading_asleep");
+        EXPECT_TRUE(keeper.sees("loading_veil"));
+        for (const auto button : asleep) EXPECT_FALSE(keeper.canTouch(button)) << button << " at " << ms;
+        for (const auto button : {"more_btn", "menu_btn"}) EXPECT_TRUE(keeper.canTouch(button)) << button;
+    }
+    keeper.choose("loading1.play1_bt");
+    keeper.wait(1100);
+    EXPECT_EQ(keeper.number("daypanel.leveldat"), 10);
+    EXPECT_FALSE(keeper.sees("loading_veil"));
 }
 
 TEST(TimeShop, ATotalBelowZeroOnTheDiskCountsAsNone) {

@@ -13,6 +13,8 @@ constexpr int fullBarFrame = 40;
 void showLoadingPanel(const Shop& shop, engine::Scope& scope, engine::Action goOn) {
     engine::Node& panel = shop.view.child("loading1");
     shop.muteButton.setAlpha(0);
+    // The day is over: what no longer answers looks asleep until Play.
+    shop.view.child("loading_veil").show();
     scope.after(loadingMs - fullBarFrame * engine::frameMs, [&panel] { panel.clip("lo.lods").play(); });
     scope.tween(panel, arrival, [&panel] { panel.clip("loadt").gotoAndPlay(firstHoppingFrame); });
     scope.after(loadingMs, [&panel] {
