@@ -174,8 +174,8 @@ std::vector<std::string> listFolder(const std::string& path) {
 FolderLock::FolderLock(const std::string& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
-    // Not handed on to what the game starts, such as a browser, which would hold the folder after the game ends.
     const std::string path = folder + "/lock";
+    // Not handed on to what the game starts, such as a browser, which would hold the folder after the game ends.
     file_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (file_ < 0) file_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     heldElsewhere_ = file_ >= 0 && ::flock(file_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
