@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034
 # Sourced by the tests that run the game as a process.
 
 # hold PUPPET FOLDER: a headless game holds the data folder until file descriptor 3 is closed, and $holder is its

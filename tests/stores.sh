@@ -3,6 +3,7 @@
 # a store that the game may not read, a user without a home, and a save cut off by a power failure.
 set -euo pipefail
 puppet=$(readlink -f "$1")
+# shellcheck source=hold.sh
 source "$(dirname "$(readlink -f "$0")")/hold.sh"
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -22,8 +23,8 @@ if printf '%s\n' "${to_serving[@]}" | "$puppet" --data-dir held >/dev/null 2>sai
 fi
 [[ $(cat said) == "Sugar Swirl is already running" ]] || fail "the second game said: $(cat said)"
 [[ $(contents held) == "$before" ]] || fail "the second game changed the stores of the first"
-kill -KILL $holder
-wait $holder 2>/dev/null || true
+kill -KILL "$holder"
+wait "$holder" 2>/dev/null || true
 exec 3>&-
 echo state | "$puppet" --data-dir held >/dev/null 2>said || fail "the folder of a killed game stayed held: $(cat said)"
 

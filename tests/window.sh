@@ -3,6 +3,7 @@
 # shows against the puppet's picture of the same screen.
 set -euo pipefail
 build=$(readlink -f "$1")
+# shellcheck source=hold.sh
 source "$(dirname "$(readlink -f "$0")")/hold.sh"
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -81,7 +82,7 @@ if env -u DISPLAY "$build/sugarswirl" --data-dir held 2>said; then fail "a secon
 [[ $(cat said) == "Sugar Swirl is already running" ]] || fail "a second game without a display said: $(cat said)"
 [[ $(contents held) == "$before" ]] || fail "a second game changed the first one's stores"
 exec 3>&-
-wait $holder
+wait "$holder"
 
 # pick_german DISPLAY: picks a language as a player does, 150 ms before the game must end, well before it would save
 # of itself.
