@@ -4,6 +4,7 @@ pkg_check_modules(drawing REQUIRED IMPORTED_TARGET librsvg-2.0 pangocairo pangof
 pkg_check_modules(xml REQUIRED IMPORTED_TARGET libxml-2.0)
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
+pkg_check_modules(x11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(icu REQUIRED IMPORTED_TARGET icu-uc)
 find_package(CLI11 REQUIRED)
 find_package(fmt REQUIRED)

@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <exception>
 #include <string>
 
@@ -8,9 +10,24 @@
 #include "shell/command_line.h"
 #include "shell/recipe.h"
 
+namespace {
+
+/// On standard error, and in a message window where there is a desktop, since a game started from a menu has no
+/// terminal.
+int refuse(const char* line) {
+    engine::debugLine(line);
+    if (SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Sugar Swirl", line, nullptr);
+    return 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) try {
     const shell::CommandLine options = shell::readCommandLine(shell::Program::Game, argc, argv);
     if (options.exitStatus) return *options.exitStatus;
+    const device::FolderLock lock(options.settings.dataDir);
+    if (lock.heldElsewhere()) return refuse(shell::alreadyRunning);
     const auto folders = device::Folders::below(options.install, options.settings.dataDir);
 
     device::Window window(!options.windowed);

@@ -3,6 +3,8 @@
 # shows against the puppet's picture of the same screen.
 set -euo pipefail
 build=$(readlink -f "$1")
+# shellcheck source=hold.sh
+source "$(dirname "$(readlink -f "$0")")/hold.sh"
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 export LC_ALL=en_GB.UTF-8 SDL_AUDIODRIVER=none 2>/dev/null
@@ -64,4 +66,52 @@ for signal in TERM INT; do
   timeout 5 tail --pid=$! -f /dev/null || fail "SIG$signal did not end the game"
   wait $! || fail "SIG$signal gave status $?"
 done
+
+# A second game on a data folder that another game holds says so in a window and on standard error, touches no
+# store, and ends; with no display it only says so.
+hold "$build/puppet" held
+before=$(contents held)
+"$build/sugarswirl" --data-dir held 2>said &
+second=$!
+box=$(timeout 10 xdotool search --sync --name '^Sugar Swirl$' | head -n 1) || fail "no window came up"
+[[ $(cat said) == "Sugar Swirl is already running" ]] || fail "a second game on one folder said: $(cat said)"
+xdotool mousemove --window "$box" 5 5 key Return
+timeout 5 tail --pid=$second -f /dev/null || fail "the message window did not close"
+if wait $second; then fail "a second game on one folder ended with status 0"; fi
+if env -u DISPLAY "$build/sugarswirl" --data-dir held 2>said; then fail "a second game without a display succeeded"; fi
+[[ $(cat said) == "Sugar Swirl is already running" ]] || fail "a second game without a display said: $(cat said)"
+[[ $(contents held) == "$before" ]] || fail "a second game changed the first one's stores"
+exec 3>&-
+wait "$holder"
+
+# pick_german DISPLAY: picks a language as a player does, 150 ms before the game must end, well before it would save
+# of itself.
+german=$(puppet "${title[@]}" "move 200 680" "wait 500" "tree de" | tail -n 1 | grep -oE '"bounds":\[[^]]*' |
+  sed -nE '1s/.*\[([0-9.]+),([0-9.]+),([0-9.]+),([0-9.]+)/\1 \2 \3 \4/p' | awk '{printf "%d %d", $1 + $3 / 2, $2 + $4 / 2}')
+# shellcheck disable=SC2086
+pick_german() { DISPLAY=$1 xdotool mousemove 200 680 sleep 0.5 mousemove $german click 1 sleep 0.15; }
+german_kept() { grep -q '"loc": "DE"' "$1/stores/localization.json"; }
+
+# A hang-up saves and ends as SIGTERM does.
+"$build/sugarswirl" --data-dir hung 2>log &
+game=$!
+expect_screen "the title" "${title[@]}"
+pick_german "$DISPLAY"
+kill -HUP $game
+timeout 5 tail --pid=$game -f /dev/null || fail "SIGHUP did not end the game"
+wait $game || fail "SIGHUP gave status $?: $(cat log)"
+german_kept hung || fail "the language picked just before SIGHUP was lost"
+
+# So does a display that goes away.
+Xvfb -displayfd 4 -screen 0 1280x768x24 -nolisten tcp 4>number 2>/dev/null &
+server=$!
+for _ in $(seq 100); do [[ -s number ]] && break; sleep 0.1; done
+DISPLAY=:$(cat number) "$build/sugarswirl" --data-dir lost 2>log &
+game=$!
+DISPLAY=:$(cat number) expect_screen "the title on a second display" "${title[@]}"
+pick_german ":$(cat number)"
+kill $server
+timeout 5 tail --pid=$game -f /dev/null || fail "losing the display did not end the game"
+wait $game || fail "losing the display gave status $?: $(cat log)"
+german_kept lost || fail "the language picked just before the display went away was lost"
 echo "window test: passed"

@@ -26,14 +26,47 @@ std::optional<std::string> findInstallFolder();
 
 // None of these throws: a full, read-only or missing disk never stops the game.
 
+/// A file's bytes, or why there are none: `fault` is empty only when the file is missing.
+struct Contents {
+    std::optional<std::string> bytes;
+    std::string fault;
+};
+
+Contents readContents(const std::string& path);
+/// The bytes of a file that exists and reads.
 std::optional<std::string> readFile(const std::string& path);
-/// Makes the folders on the way, and leaves either the old file or the whole new one, even if the app is killed.
+/// Makes the folders on the way, and leaves either the old file or the whole new one, even if the app is killed or
+/// the power fails. Each write goes through a temporary file of its own beside the file, so that writers never meet
+/// in one; the write lands on the target of a symbolic link, and the link stays.
 bool writeFile(const std::string& path, std::string_view bytes);
+/// Removes what writes of that file left behind when they were cut off. Only for a file that nothing else writes.
+void removeLeftovers(const std::string& path);
+/// Where a write to the path lands: through every symbolic link, to the name that holds the bytes.
+std::string followLinks(const std::string& path);
 bool exists(const std::string& path);
 bool renameFile(const std::string& from, const std::string& to);
 /// Removes a file, or a folder with all in it.
 bool removeFile(const std::string& path);
 /// The names in a folder, sorted.
 std::vector<std::string> listFolder(const std::string& path);
+
+/// A folder that belongs to one process at a time, for as long as this lives. The lock lies on an open file in the
+/// folder, so the system lets go of it however the process ends.
+class FolderLock {
+public:
+    /// Makes the folder. Where no lock file can be made or locked (a read-only or full disk), the folder counts as
+    /// free: the game plays on as it would without a lock.
+    explicit FolderLock(const std::string& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    /// Whether another process holds the folder.
+    bool heldElsewhere() const { return heldElsewhere_; }
+
+private:
+    int file_ = -1;
+    bool heldElsewhere_ = false;
+};
 
 }  // namespace device

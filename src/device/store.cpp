@@ -23,20 +23,31 @@ bool isIntegerIn(const Json& value, int lowest, int highest) {
     return inRange(value, lowest, highest) && std::floor(value.get<double>()) == value.get<double>();
 }
 
-Json load(const std::string& path) {
-    const auto bytes = readFile(path);
-    if (!bytes) return Json::object();
+/// What the store's file holds, or nothing when the file is there but cannot be read.
+std::optional<Json> load(const std::string& path) {
+    removeLeftovers(path);
+    const Contents contents = readContents(path);
+    if (!contents.bytes && contents.fault.empty()) return Json::object();
+    if (!contents.bytes) {
+        engine::debugLine("The store " + path + " cannot be read (" + contents.fault +
+                          "); the game plays on without it and leaves the file as it is.");
+        return {};
+    }
     const auto shallow = [](int depth, Json::parse_event_t, Json&) { return depth <= deepestNesting; };
-    if (Json data = Json::parse(*bytes, shallow, false); data.is_object()) return data;
+    if (Json data = Json::parse(*contents.bytes, shallow, false); data.is_object()) return data;
     engine::debugLine("The store " + path + " is damaged; it starts empty.");
-    renameFile(path, path + ".damaged");
+    const std::string target = followLinks(path);
+    renameFile(target, target + ".damaged");
     return Json::object();
 }
 
 }  // namespace
 
-Store::Store(engine::Scope& scope, std::string path)
-    : scope_(scope), path_(std::move(path)), data_(std::make_unique<Json>(load(path_))) {}
+Store::Store(engine::Scope& scope, std::string path) : scope_(scope), path_(std::move(path)) {
+    std::optional<Json> data = load(path_);
+    unreadable_ = !data;
+    data_ = std::make_unique<Json>(data ? std::move(*data) : Json::object());
+}
 
 Store::~Store() {
     flush();
@@ -115,7 +126,7 @@ void Store::clear() {
 
 void Store::flush() {
     pendingFlush_.cancel();
-    if (!changed_) return;
+    if (!changed_ || unreadable_) return;
     changed_ = !writeFile(path_, data_->dump(1, ' ', false, Json::error_handler_t::replace) + '\n');
     if (changed_) engine::debugLine("Could not write " + path_);
 }

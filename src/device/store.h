@@ -15,7 +15,9 @@ namespace device {
 /// A value of the wrong type, or outside the range that its reader gives, counts as missing.
 class Store {
 public:
-    /// A file that does not parse is set aside as "<path>.damaged", and the store starts empty.
+    /// A file that does not parse is set aside as "<path>.damaged", and the store starts empty. A file that is there
+    /// but cannot be read (no permission, a folder, a failing disk) is never written over: the store starts empty
+    /// and keeps its changes in memory.
     Store(engine::Scope& scope, std::string path);
     ~Store();
 
@@ -35,7 +37,7 @@ public:
     void setIntegers(const std::string& key, const std::vector<int>& value);
     void setJson(const std::string& key, const nlohmann::json& value);
 
-    /// Empties the store, on the disk too.
+    /// Empties the store, on the disk too but for a file that could not be read.
     void clear();
     /// Writes pending changes now. If the disk refuses, they stay pending.
     void flush();
@@ -45,6 +47,7 @@ private:
     std::string path_;
     std::unique_ptr<nlohmann::json> data_;
     bool changed_ = false;
+    bool unreadable_ = false;
     engine::Task pendingFlush_;
 };
 

@@ -1,5 +1,8 @@
 #include "shell/command_line.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <random>
@@ -14,9 +17,19 @@ std::string environment(const char* name) {
     return value ? value : "";
 }
 
+/// The user's home folder: HOME, or else the user's entry in the password database. Empty when there is neither.
+std::string homeFolder() {
+    if (std::string home = environment("HOME"); !home.empty()) return home;
+    const passwd* entry = getpwuid(getuid());
+    return entry && entry->pw_dir ? entry->pw_dir : "";
+}
+
+/// Empty when the user has no home folder.
 std::string defaultDataDir() {
-    const std::string dataHome = environment("XDG_DATA_HOME");
-    return (dataHome.starts_with('/') ? dataHome : environment("HOME") + "/.local/share") + "/sugarswirl";
+    if (const std::string dataHome = environment("XDG_DATA_HOME"); dataHome.starts_with('/'))
+        return dataHome + "/sugarswirl";
+    const std::string home = homeFolder();
+    return home.empty() ? "" : home + "/.local/share/sugarswirl";
 }
 
 void addSharedOptions(CLI::App& parser, Settings& settings) {
@@ -66,6 +79,11 @@ CommandLine readCommandLine(Program program, int argc, const char* const* argv) 
         return {.exitStatus = 2};
     }
 
+    if (line.settings.dataDir.empty()) {
+        engine::debugLine(name + ": there is no folder to keep the game in: HOME and XDG_DATA_HOME are not set, and " +
+                          "the user has no home folder in the password database (see --data-dir)");
+        return {.exitStatus = 1};
+    }
     const auto install = device::findInstallFolder();
     if (!install) {
         engine::debugLine(name + ": the assets folder is neither beside the program nor in ../share/sugarswirl");

@@ -27,4 +27,7 @@ struct CommandLine {
 
 CommandLine readCommandLine(Program program, int argc, const char* const* argv);
 
+/// What a game says, and then ends, when another game holds its data folder.
+inline constexpr const char* alreadyRunning = "Sugar Swirl is already running";
+
 }  // namespace shell

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "device/files.h"
 #include "device/headless/headless_device.h"
 #include "support/scene.h"
@@ -9,6 +11,8 @@
 namespace {
 
 using namespace device;
+using testing::ElementsAre;
+namespace fs = std::filesystem;
 
 struct Storing : testing::Test, support::Scene {
     std::string path = folder.path() + "/stores/levels.json";
@@ -23,7 +27,7 @@ TEST_F(Storing, AChangeReachesTheDiskWithinASecondOrOnFlush) {
     store.setIntegers("owned", {1, 4});
     store.flush();
     EXPECT_EQ(Store(scope, path).integers("owned", 1, 12), (std::vector{1, 4}));
-    EXPECT_THAT(listFolder(folder.path() + "/stores"), testing::ElementsAre("levels.json"));
+    EXPECT_THAT(listFolder(folder.path() + "/stores"), ElementsAre("levels.json"));
 }
 
 TEST_F(Storing, GoingToTheBackgroundOrExitingWritesAtOnce) {
@@ -56,6 +60,49 @@ TEST_F(Storing, AFileThatDoesNotParseIsSetAside) {
         EXPECT_EQ(readFile(path + ".damaged"), bytes);
         EXPECT_FALSE(exists(path));
     }
+}
+
+TEST_F(Storing, AFileThatIsThereButCannotBeReadIsNeverWrittenOver) {
+    // A folder in the file's place refuses to be read, even by the superuser.
+    writeFile(path + "/progress", "recipe 3 unlocked");
+    testing::internal::CaptureStderr();
+    Store& store = stores.open("levels");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("The store " + path + " cannot be read (Is a directory)"));
+    EXPECT_FALSE(store.has("recipe3loc3"));
+    store.setInteger("recipe2loc2", 2);
+    wait(1000);
+    stores.flush();
+    EXPECT_EQ(store.integer("recipe2loc2", 1, 2), 2);
+    store.clear();
+    EXPECT_THAT(listFolder(path), ElementsAre("progress"));
+    EXPECT_EQ(readFile(path + "/progress"), "recipe 3 unlocked");
+}
+
+TEST_F(Storing, AStoreThatIsALinkChangesItsTargetAndTheLinkStays) {
+    const std::string target = folder.path() + "/dotfiles/levels.json";
+    writeFile(target, R"({"thatlevel": 3})");
+    fs::create_directory(folder.path() + "/stores");
+    fs::create_symlink("../dotfiles/levels.json", path);
+    Store& store = stores.open("levels");
+    EXPECT_EQ(store.integer("thatlevel", 1, 25), 3);
+    store.setInteger("thatlevel", 4);
+    store.flush();
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(Store(scope, target).integer("thatlevel", 1, 25), 4);
+
+    writeFile(path, "{");
+    EXPECT_FALSE(Store(scope, path).has("thatlevel"));
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(readFile(target + ".damaged"), "{");
+}
+
+TEST_F(Storing, OpeningAStoreClearsAwayWritesThatWereCutOff) {
+    writeFile(path, R"({"thatlevel": 3})");
+    for (const char* cutOff : {".tmp", ".tmp-4242-7"}) writeFile(path + cutOff, R"({"thatle)");
+    writeFile(path + ".damaged", "{");
+    EXPECT_EQ(stores.open("levels").integer("thatlevel", 1, 25), 3);
+    EXPECT_THAT(listFolder(folder.path() + "/stores"), ElementsAre("levels.json", "levels.json.damaged"));
 }
 
 TEST_F(Storing, ADiskThatRefusesLosesNothingInMemory) {

@@ -1,6 +1,8 @@
 #include "puppet/puppet.h"
 
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <nlohmann/json.hpp>
@@ -57,21 +59,27 @@ shell::CommandLine read(shell::Program program, std::vector<const char*> words) 
 
 TEST(Options, TheDataFolderAndTheStandInDevice) {
     using shell::Program;
+    // Without a home in the environment the game asks the password database, as a shell does.
+    const std::string userHome = getpwuid(getuid())->pw_dir;
     const struct {
+        const char* home;
         const char* dataHome;
         std::vector<const char*> words;
         std::string dataDir;
     } folders[] = {
-        {"/data", {}, "/data/sugarswirl"},
-        {"", {}, "/home/cook/.local/share/sugarswirl"},
-        {"relative", {}, "/home/cook/.local/share/sugarswirl"},
-        {"/data", {"--data-dir", "/elsewhere"}, "/elsewhere"},
+        {"/home/cook", "/data", {}, "/data/sugarswirl"},
+        {"/home/cook", "", {}, "/home/cook/.local/share/sugarswirl"},
+        {"/home/cook", "relative", {}, "/home/cook/.local/share/sugarswirl"},
+        {"/home/cook", "/data", {"--data-dir", "/elsewhere"}, "/elsewhere"},
+        {nullptr, "", {}, userHome + "/.local/share/sugarswirl"},
+        {"", "", {}, userHome + "/.local/share/sugarswirl"},
     };
     const std::optional<std::string> home = std::getenv("HOME") ? std::optional(std::getenv("HOME")) : std::nullopt;
-    setenv("HOME", "/home/cook", 1);
-    for (const auto& [dataHome, words, dataDir] : folders) {
+    for (const auto& [homeFolder, dataHome, words, dataDir] : folders) {
+        homeFolder ? setenv("HOME", homeFolder, 1) : unsetenv("HOME");
         setenv("XDG_DATA_HOME", dataHome, 1);
-        EXPECT_EQ(read(Program::Game, words).settings.dataDir, dataDir) << dataHome;
+        EXPECT_EQ(read(Program::Game, words).settings.dataDir, dataDir)
+            << (homeFolder ? homeFolder : "no HOME") << " " << dataHome;
     }
     home ? setenv("HOME", home->c_str(), 1) : unsetenv("HOME");
     unsetenv("XDG_DATA_HOME");

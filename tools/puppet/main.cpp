@@ -6,6 +6,11 @@
 int main(int argc, char** argv) try {
     const shell::CommandLine options = shell::readCommandLine(shell::Program::Puppet, argc, argv);
     if (options.exitStatus) return *options.exitStatus;
+    const device::FolderLock lock(options.settings.dataDir);
+    if (lock.heldElsewhere()) {
+        engine::debugLine(shell::alreadyRunning);
+        return 1;
+    }
     puppet::Puppet puppet(options);
     for (std::string line; std::getline(std::cin, line);) std::cout << puppet.answer(line) << std::endl;
     return 0;

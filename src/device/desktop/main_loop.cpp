@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "device/desktop/endings.h"
+
 namespace device {
 namespace {
 
@@ -22,7 +24,7 @@ public:
         : window_(window), device_(device), stage_(stage), renderer_(renderer) {}
 
     void run() {
-        while (!device_.quitting()) {
+        while (!device_.quitting() && !hungUp()) {
             show();
             sleep();
             feedEvents();
@@ -85,6 +87,7 @@ private:
 }  // namespace
 
 void runMainLoop(Window& window, DesktopDevice& device, engine::Stage& stage, render::Renderer& renderer) {
+    const Endings endings(device);
     MainLoop(window, device, stage, renderer).run();
     device.exit();
 }
