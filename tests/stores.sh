@@ -28,29 +28,45 @@ wait "$holder" 2>/dev/null || true
 exec 3>&-
 echo state | "$puppet" --data-dir held >/dev/null 2>said || fail "the folder of a killed game stayed held: $(cat said)"
 
-# A store that is there but cannot be read keeps what it holds, and the game says which file and why. The superuser
-# reads any file whatever its mode, so then the game runs as the user nobody on a store of the superuser's.
+# runs_as UID GID: whether that user can reach the program and its assets from where they lie.
+runs_as() {
+  setpriv --reuid="$1" --regid="$2" --clear-groups test -x "$puppet" -a -r "$(dirname "$puppet")/assets/clips" 2>/dev/null
+}
+
+# A store that is there but cannot be read keeps what it holds, and the game says which file and why.
+# unreadable FOLDER REASON [COMMAND...]: plays to the serving game, which stores its coins, on that folder.
+unreadable() {
+  printf '%s\n' "${to_serving[@]}" "state" | "${@:3}" "$puppet" --data-dir "$work/$1" >answers 2>said
+  grep -q '"page":"servingPage"' answers || fail "the game did not play on: $(tail -n 1 answers)"
+  local line="The store $work/$1/stores/levels.json cannot be read ($2)"
+  (($(grep -cF "$line" said) == 1)) || fail "the game did not say once why it left the store alone: $(cat said)"
+}
 progress='{"thatlevel": 7, "scCount": 345, "recipe2loc2": 2, "recipe3loc3": 2}'
 mkdir -p hidden/stores
 echo "$progress" >hidden/stores/levels.json
 chmod 600 hidden/stores/levels.json
-as_player=()
-if ((EUID == 0)); then
+# The superuser reads any file whatever its mode, so then the game runs as the user nobody on a store of the
+# superuser's, where nobody may run the program.
+if ((EUID != 0)); then
+  chmod 000 hidden/stores/levels.json
+  unreadable hidden "Permission denied"
+elif runs_as nobody nogroup; then
   chown -R nobody: hidden
   chown root: hidden/stores/levels.json
-  as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  unreadable hidden "Permission denied" setpriv --reuid=nobody --regid=nogroup --clear-groups
 else
-  chmod 000 hidden/stores/levels.json
+  echo "stores test: the user nobody cannot reach the program, so a store it may not read goes unchecked" >&2
 fi
-printf '%s\n' "${to_serving[@]}" "state" | "${as_player[@]}" "$puppet" --data-dir "$work/hidden" >answers 2>said
-grep -q '"page":"servingPage"' answers || fail "the game did not play on: $(tail -n 1 answers)"
 [[ $(cat hidden/stores/levels.json) == "$progress" ]] || fail "an unreadable store was written over"
-line="The store $work/hidden/stores/levels.json cannot be read (Permission denied)"
-(($(grep -cF "$line" said) == 1)) || fail "the game did not say once why it left the store alone: $(cat said)"
+# A failing disk, as every user meets it: the first page of a process's memory is never mapped.
+mkdir -p failing/stores
+ln -s /proc/self/mem failing/stores/levels.json
+unreadable failing "Input/output error"
+[[ $(readlink failing/stores/levels.json) == /proc/self/mem ]] || fail "a store that fails to read was written over"
 
 # With neither HOME nor XDG_DATA_HOME the home comes from the password database; without an entry there, the game
 # says so and ends.
-if ((EUID == 0)) && ! getent passwd 54321 >/dev/null; then
+if ((EUID == 0)) && ! getent passwd 54321 >/dev/null && runs_as 54321 54321; then
   if echo state | setpriv --reuid=54321 --regid=54321 --clear-groups env -u HOME -u XDG_DATA_HOME "$puppet" \
     >/dev/null 2>said; then
     fail "a user without a home ran the game"
