@@ -64,10 +64,10 @@ void Input::release(Point position) {
     const auto target = pointAt(position);
     if (std::exchange(releaseUnheard_, false)) return stage_.settle();
     if (down_ && deaf(*target)) {
-        lift(stage_.root());
+        lift(stage_.root(), false);
         return stage_.settle();
     }
-    const auto pressed = lift(*target);
+    const auto pressed = lift(*target, false);
     // The click goes to the innermost node that saw both the press and the release.
     Node* clicked = target.get();
     while (clicked && !among(pressed, *clicked)) clicked = clicked->parent();
@@ -77,17 +77,17 @@ void Input::release(Point position) {
 
 void Input::cancel() {
     if (down_) {
-        lift(stage_.root());
+        lift(stage_.root(), true);
         releaseUnheard_ = true;
     }
     stage_.settle();
 }
 
-std::vector<Handle<>> Input::lift(Node& target) {
+std::vector<Handle<>> Input::lift(Node& target, bool cancelled) {
     down_ = false;
     auto pressed = std::exchange(pressed_, {});
     showButtonStates();
-    deliver(Pointer::Release, target);
+    deliver(Pointer::Release, target, cancelled);
     return pressed;
 }
 
@@ -188,8 +188,9 @@ void Input::showButtonStates() {
     }
 }
 
-void Input::deliver(Pointer type, Node& target) {
+void Input::deliver(Pointer type, Node& target, bool cancelled) {
     PointerEvent event(position_, target);
+    event.cancelled = cancelled;
     for (const auto& node : target.lineage()) {
         if (node->hooks_) node->hooks_->of(type).emit(event);
     }

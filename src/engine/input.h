@@ -20,7 +20,7 @@ public:
     /// Unheard after a press that was not taken or was cancelled.
     void release(Point position);
     /// Lifts the finger where it is, as a phone cancels a touch: the press ends as a release that reaches nothing,
-    /// which only the stage's root hears. The finger's own release comes later, unheard.
+    /// which only the stage's root hears, marked `cancelled`. The finger's own release comes later, unheard.
     void cancel();
     /// Until `untilMs` on the clock, a press that would reach `branch` is not taken, and a release there reaches
     /// nothing.
@@ -52,10 +52,10 @@ private:
     Node& under(Point position) const;
     Node* pickIn(Node& node, Point inParent) const;
     /// Ends the press with a release to the target, and gives what the press reached.
-    std::vector<Handle<>> lift(Node& target);
+    std::vector<Handle<>> lift(Node& target, bool cancelled);
     void hover(Node& target);
     void showButtonStates();
-    void deliver(Pointer type, Node& target);
+    void deliver(Pointer type, Node& target, bool cancelled = false);
 
     Stage& stage_;
     Point position_;

@@ -2,6 +2,7 @@
 
 #include "recipes/bowl_plays.h"
 #include "recipes/overlay.h"
+#include "table/chef.h"
 
 namespace {
 
@@ -41,6 +42,25 @@ TEST(Background, LiftsTheFingerThatHoldsAMixerAndTheMixWaitsForIt) {
         EXPECT_GT(cook.frame("bowl"), mixed) << "a new hold mixes on";
         cook.release(anywhere);
     }
+}
+
+TEST(Background, EndsTheHoldOfTheCooksKnifeWithoutACut) {
+    const Point table{640, 480};
+    table::Chef chef(2);
+    chef.tap(chef.hinted());
+    chef.waitUntil([&] { return chef.sees("arrow_mc"); }, "the knife");
+    chef.takeEffects();
+    chef.press(table);
+    chef.waitFrames(6);
+    chef.visitBackground(5000);
+    chef.release(table);
+    chef.tap("resume_ui");
+    EXPECT_THAT(chef.takeEffects(), testing::Not(testing::Contains("cut1")));
+    chef.tap(table);
+    chef.waitFrames(2);
+    EXPECT_THAT(chef.takeEffects(), testing::Not(testing::Contains("cut1"))) << "a quick tap after the return";
+    chef.hold(12);
+    EXPECT_THAT(chef.takeEffects(), testing::Contains("cut1")) << "a new hold";
 }
 
 }  // namespace
