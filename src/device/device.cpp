@@ -39,6 +39,8 @@ void Device::pressKey(Key key, char letter) {
 
 void Device::setActive(bool active) {
     if (std::exchange(active_, active) == active) return;
+    // A finger on the screen is lifted where it is, so that nothing it holds goes on while the app is away.
+    if (!active) scope_.stage().input().cancel();
     (active ? activated : deactivated).emit();
     scope_.stage().settle();
     if (!active) stores_.flush();

@@ -51,6 +51,8 @@ void Input::move(Point position) {
 
 void Input::press(Point position) {
     const auto target = pointAt(position);
+    releaseUnheard_ = deaf(*target);
+    if (releaseUnheard_) return stage_.settle();
     down_ = true;
     pressed_ = handlesOf(target->lineage());
     showButtonStates();
@@ -60,10 +62,12 @@ void Input::press(Point position) {
 
 void Input::release(Point position) {
     const auto target = pointAt(position);
-    down_ = false;
-    const auto pressed = std::exchange(pressed_, {});
-    showButtonStates();
-    deliver(Pointer::Release, *target);
+    if (std::exchange(releaseUnheard_, false)) return stage_.settle();
+    if (down_ && deaf(*target)) {
+        lift(stage_.root(), false);
+        return stage_.settle();
+    }
+    const auto pressed = lift(*target, false);
     // The click goes to the innermost node that saw both the press and the release.
     Node* clicked = target.get();
     while (clicked && !among(pressed, *clicked)) clicked = clicked->parent();
@@ -71,7 +75,37 @@ void Input::release(Point position) {
     stage_.settle();
 }
 
+void Input::cancel() {
+    if (down_) {
+        lift(stage_.root(), true);
+        releaseUnheard_ = true;
+    }
+    stage_.settle();
+}
+
+std::vector<Handle<>> Input::lift(Node& target, bool cancelled) {
+    down_ = false;
+    auto pressed = std::exchange(pressed_, {});
+    showButtonStates();
+    deliver(Pointer::Release, target, cancelled);
+    return pressed;
+}
+
+void Input::deafen(Node& branch, double untilMs) {
+    deafBranch_ = branch;
+    deafUntil_ = untilMs;
+}
+
+bool Input::deaf(const Node& node) const {
+    return deafBranch_ && stage_.clock().now() < deafUntil_ && deafBranch_->contains(node);
+}
+
 Node& Input::pick(Point position) const {
+    Node& hit = under(position);
+    return deaf(hit) ? stage_.root() : hit;
+}
+
+Node& Input::under(Point position) const {
     Node* hit = pickIn(stage_.root(), position);
     return hit ? *hit : stage_.root();
 }
@@ -127,7 +161,7 @@ std::shared_ptr<Node> Input::pointAt(Point position) {
     position_ = position;
     seen_ = true;
     if (dragged()) drag_.lock()->follow(position);
-    auto target = pick(position).shared_from_this();
+    auto target = under(position).shared_from_this();
     hover(*target);
     pickedAtRevision_ = stage_.revision();
     return target;
@@ -154,8 +188,9 @@ void Input::showButtonStates() {
     }
 }
 
-void Input::deliver(Pointer type, Node& target) {
+void Input::deliver(Pointer type, Node& target, bool cancelled) {
     PointerEvent event(position_, target);
+    event.cancelled = cancelled;
     for (const auto& node : target.lineage()) {
         if (node->hooks_) node->hooks_->of(type).emit(event);
     }

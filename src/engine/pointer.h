@@ -18,6 +18,8 @@ struct PointerEvent : Stoppable {
 
     Point position;  ///< On the stage.
     Node& target;    ///< The innermost node that was hit.
+    /// A release that ends a press which the device took away, as it went to the background.
+    bool cancelled = false;
 };
 
 }  // namespace engine

@@ -5,6 +5,12 @@
 #include "shell/page_table.h"
 
 namespace shell {
+namespace {
+
+/// A child's double tap on a button that changes the page must not act on what the new page puts under it.
+constexpr double deafAfterChangeMs = 300;
+
+}  // namespace
 
 Recipe::Recipe(engine::Stage& stage, device::Device& device, const Settings& settings)
     : view_(stage.root().make()),
@@ -37,6 +43,8 @@ void Recipe::goTo(std::string_view label) {
     services_.stage.library().trim();
     label_ = entry.label;
     page_ = entry.make(*this);
+    engine::Stage& stage = services_.stage;
+    stage.input().deafen(view_, stage.clock().now() + deafAfterChangeMs);
 }
 
 std::string Recipe::language() const {

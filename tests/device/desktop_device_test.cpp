@@ -27,9 +27,16 @@ SDL_Event finger(SDL_FingerID id, bool down, float x = 0.5, float y = 0.5) {
     return {.tfinger = {.type = down ? SDL_FINGERDOWN : SDL_FINGERUP, .fingerId = id, .x = x, .y = y}};
 }
 
-SDL_Event focus(bool gained) {
-    const Uint8 what = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+SDL_Event window(Uint8 what) {
     return {.window = {.type = SDL_WINDOWEVENT, .event = what}};
+}
+
+SDL_Event focus(bool gained) {
+    return window(gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST);
+}
+
+SDL_Event motion(int x, int y) {
+    return {.motion = {.type = SDL_MOUSEMOTION, .x = x, .y = y}};
 }
 
 struct Desktop : testing::Test, support::Scene {
@@ -53,8 +60,9 @@ struct Desktop : testing::Test, support::Scene {
 
     std::vector<Output> outputs;
     RecordingAudio audio{outputs};
-    DesktopDevice device{stage, Folders::below(folder.path(), folder.path()), audio,
-                         [](int, int) { return engine::Point{}; }};
+    DesktopDevice device{stage, Folders::below(folder.path(), folder.path()), audio, [](int x, int y) {
+                             return engine::Point{static_cast<double>(x), static_cast<double>(y)};
+                         }};
 };
 
 TEST_F(Desktop, OneControlStandsInForAllFourGestures) {
@@ -100,14 +108,23 @@ TEST_F(Desktop, AFingerPointsLikeTheMouseAndClosingTheWindowQuits) {
     EXPECT_TRUE(device.quitting());
 }
 
-TEST_F(Desktop, LosingTheFocusLetsGoOfEverything) {
-    device.handle(button(SDL_BUTTON_LEFT, true));
-    device.handle(key(SDLK_SPACE));
-    device.handle(focus(false));
-    waitFrames(1);
-    device.handle(button(SDL_BUTTON_LEFT, false));
-    device.handle(focus(true));
-    EXPECT_THAT(log, ElementsAre("press", "-1", "zoom", "release", "background", "0", "foreground"));
+TEST_F(Desktop, LeavingLetsGoOfEverythingWhereItIsAndHearsNoMoreOfIt) {
+    scope.onClick(stage.root(), note("click"));
+    for (const Uint8 leaving : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
+        log.clear();
+        device.handle(button(SDL_BUTTON_LEFT, true));
+        device.handle(key(SDLK_SPACE));
+        device.handle(window(leaving));
+        waitFrames(1);
+        // A captured mouse goes on moving, and is let go outside.
+        device.handle(motion(300, 200));
+        device.handle(button(SDL_BUTTON_LEFT, false));
+        device.handle(key(SDLK_SPACE, false));
+        EXPECT_EQ(stage.input().position(), (engine::Point{0, 0}));
+        device.handle(focus(true));
+        EXPECT_THAT(log, ElementsAre("press", "-1", "zoom", "release", "background", "0", "foreground"))
+            << int{leaving};
+    }
 }
 
 TEST_F(Desktop, TheLanguageComesFromTheLocale) {

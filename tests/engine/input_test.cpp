@@ -6,6 +6,7 @@ namespace {
 
 using namespace engine;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 struct Pointing : testing::Test, support::Scene {
     Pointing()
@@ -109,6 +110,35 @@ TEST_F(Pointing, ATapActsOnce) {
     input.press({600, 200});
     EXPECT_THAT(log, ElementsAre("tap"));
     EXPECT_FALSE(cup.handCursor());
+}
+
+TEST_F(Pointing, ACancelledPressEndsUnheardByWhatItReached) {
+    for (const auto& [event, name] : {std::pair{Pointer::Release, "cup release"}, {Pointer::Click, "cup click"}}) {
+        note(cup, event, name);
+    }
+    note(stage.root(), Pointer::Release, "release");
+    input.press({600, 200});
+    input.cancel();
+    EXPECT_FALSE(input.down());
+    input.release({600, 200});
+    input.press({600, 200});
+    input.release({600, 200});
+    EXPECT_THAT(log, ElementsAre("release", "cup release", "release", "cup click"));
+}
+
+TEST_F(Pointing, ADeafBranchTakesNoPressUntilItsTime) {
+    note(cup, Pointer::Press, "press");
+    note(cup, Pointer::Release, "release");
+    input.deafen(tray, 100);
+    EXPECT_EQ(pick({200, 200}), "plate");
+    EXPECT_EQ(&input.pick({600, 200}), &stage.root());
+    input.press({600, 200});
+    wait(200);
+    input.release({600, 200});
+    EXPECT_THAT(log, IsEmpty());
+    input.press({600, 200});
+    input.release({600, 200});
+    EXPECT_THAT(log, ElementsAre("press", "release"));
 }
 
 TEST_F(Pointing, DropTestsUseStageBoundsAcrossRotations) {

@@ -105,7 +105,10 @@ TEST(EndPage, PlayAgainLeadsToTheTitle) {
 
 class Dialogs : public testing::Test {
 protected:
-    Dialogs() { player.toTitle(); }
+    Dialogs() {
+        player.toTitle();
+        player.waitFor("mute_mc");
+    }
 
     std::string music() { return player.device().audio().music(); }
 

@@ -158,6 +158,11 @@ Point Player::pointOn(std::string_view path) const {
     return engine::pointOn(node(path));
 }
 
+Point Player::pointInReach(std::string_view path) {
+    waitUntil([&] { return !stage().input().deaf(node(path)); }, path);
+    return pointOn(path);
+}
+
 std::vector<std::string> Player::take(device::Output::Kind kind) {
     for (device::Output& output : device().takeOutputs()) outputs_[output.kind].push_back(std::move(output.name));
     return std::exchange(outputs_[kind], {});

@@ -56,10 +56,13 @@ public:
     void release(engine::Point point);
     /// Presses and releases. No time passes.
     void tap(engine::Point point);
-    void tap(std::string_view path) { tap(pointOn(path)); }
+    /// Taps the thing once the page takes presses: one that has just been shown does not at first.
+    void tap(std::string_view path) { tap(pointInReach(path)); }
     /// Presses, moves evenly on every frame, and releases.
     void drag(engine::Point from, engine::Point to, double ms = 250);
-    void drag(std::string_view from, std::string_view to, double ms = 250) { drag(pointOn(from), centreOf(to), ms); }
+    void drag(std::string_view from, std::string_view to, double ms = 250) {
+        drag(pointInReach(from), centreOf(to), ms);
+    }
     void tilt(double x, double y = 0, double z = 0) { device().setAcceleration({x, y, z}); }
     /// As the desktop's gesture control does: one jolt, then rest.
     void shake();
@@ -98,6 +101,7 @@ public:
 
 private:
     void film();
+    engine::Point pointInReach(std::string_view path);
 
     TempFolder data_;
     Setup setup_;

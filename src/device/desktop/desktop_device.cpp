@@ -51,7 +51,10 @@ void DesktopDevice::handle(const SDL_Event& event) {
         case SDL_QUIT: return quit();
         case SDL_KEYDOWN:
         case SDL_KEYUP: return handleKey(event.key);
-        case SDL_MOUSEMOTION: return input_.move(toStage_(event.motion.x, event.motion.y));
+        case SDL_MOUSEMOTION:
+            // A button held as the focus goes keeps the mouse captured: its moves come on, and must not drag or rub.
+            if (active()) input_.move(toStage_(event.motion.x, event.motion.y));
+            return;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return handleButton(event.button);
         case SDL_FINGERDOWN:
@@ -61,10 +64,7 @@ void DesktopDevice::handle(const SDL_Event& event) {
         case SDL_MULTIGESTURE:
             if (std::abs(event.mgesture.dDist) > smallestPinch) zoom();
             return;
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) loseFocus();
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setActive(true);
-            return;
+        case SDL_WINDOWEVENT: return handleWindow(event.window);
         default: return;
     }
 }
@@ -124,12 +124,24 @@ void DesktopDevice::handleSensor(const SDL_SensorEvent& sensor) {
     if (held_.empty()) holdAcceleration({sensor.data[0] / g, sensor.data[1] / g, sensor.data[2] / g});
 }
 
-/// Whatever is held now will be let go elsewhere, unheard.
+void DesktopDevice::handleWindow(const SDL_WindowEvent& window) {
+    switch (window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED: return loseFocus();
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return setActive(true);
+        // A window manager may minimise and restore a window without taking its focus.
+        case SDL_WINDOWEVENT_RESTORED:
+            if (SDL_GetWindowFlags(SDL_GetWindowFromID(window.windowID)) & SDL_WINDOW_INPUT_FOCUS) setActive(true);
+            return;
+        default: return;
+    }
+}
+
+/// Whatever is held now will be let go elsewhere, unheard; the pointer's press ends as the device goes away.
 void DesktopDevice::loseFocus() {
     for (const Control control : std::set(held_)) hold(control, false);
     pointingFinger_.reset();
     otherFingers_.clear();
-    if (input_.down()) input_.release(input_.position());
     setActive(false);
 }
 

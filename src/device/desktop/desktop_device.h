@@ -43,6 +43,7 @@ private:
     void handleButton(const SDL_MouseButtonEvent& button);
     void handleFinger(const SDL_TouchFingerEvent& finger);
     void handleSensor(const SDL_SensorEvent& sensor);
+    void handleWindow(const SDL_WindowEvent& window);
     void loseFocus();
     void hold(Control control, bool held);
     void setCapturing(bool capturing) override;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/clip.h"
+#include "engine/stage.h"
 
 namespace recipes::table {
 namespace {
@@ -19,6 +20,12 @@ void HoldToCut::start(Handlers handlers) {
     listening_.onEnd([&table = table_] { table.setHandCursor(false); });
     listening_.onPress(table_, [this] { timing_ = true; });
     listening_.onRelease(table_, [this] { release(); });
+    // A finger that the device takes away cuts nothing, and holds nothing while the game is away.
+    listening_.on(table_.stage().root(), engine::Pointer::Release, [this](engine::PointerEvent& event) {
+        if (!event.cancelled) return;
+        timing_ = false;
+        framesHeld_ = 0;
+    });
     listening_.eachFrame([this] {
         if (timing_) ++framesHeld_;
     });
