@@ -20,6 +20,8 @@ Player::Player(Setup setup) : setup_(std::move(setup)) {
     restart();
 }
 
+Player::~Player() = default;
+
 void Player::restart() {
     app_.reset();
     app_ =

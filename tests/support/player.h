@@ -32,6 +32,8 @@ struct Setup {
 class Player {
 public:
     explicit Player(Setup setup = {});
+    /// Players made for one recipe, as a cook is, may be held as plain players.
+    virtual ~Player();
 
     /// Exits in the ordinary way and starts again with the same data folder.
     void restart();
