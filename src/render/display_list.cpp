@@ -107,8 +107,9 @@ bool Item::covers(const Rect& pixels) const {
     if (!raster || raster->solid.empty() || alpha < 1 || cut || !toPixels.upright()) return false;
     // Stretched, a pixel takes in its neighbours, except beyond the edges of the box, which are drawn out.
     const bool blends = !aligned() && raster->solid != raster->box;
-    const Rect solid = nearestPixels(toPixels.apply(blends ? raster->solid.grown(-1) : raster->solid));
-    return solid.intersection(pixels) == pixels;
+    const Rect solid = blends ? raster->solid.grown(-1) : raster->solid;
+    // Only what is drawn hides: a crop or a wipe narrows the bounds, and leaves no cut.
+    return !solid.empty() && nearestPixels(toPixels.apply(solid)).intersection(bounds).intersection(pixels) == pixels;
 }
 
 bool Item::looksLike(const Item& other) const {

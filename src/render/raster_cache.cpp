@@ -1,5 +1,6 @@
 #include "render/raster_cache.h"
 
+#include <fmt/core.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <numbers>
 #include <utility>
 
+#include "engine/log.h"
 #include "render/side_by_side.h"
 
 namespace render {
@@ -81,11 +83,19 @@ Raster blankRaster(const Rect& bounds, const Matrix& shape) {
 }
 
 void paint(Raster& raster, const Painter& painter) {
-    raster.surface = makeSurface(static_cast<int>(raster.box.width), static_cast<int>(raster.box.height));
-    const Canvas canvas(cairo_create(raster.surface.get()));
-    cairo_translate(canvas.get(), -raster.box.x, -raster.box.y);
-    transform(canvas.get(), raster.shape);
-    painter(canvas.get());
+    const auto width = static_cast<int>(raster.box.width);
+    const auto height = static_cast<int>(raster.box.height);
+    raster.surface = makeSurface(width, height);
+    try {
+        const Canvas canvas(cairo_create(raster.surface.get()));
+        cairo_translate(canvas.get(), -raster.box.x, -raster.box.y);
+        transform(canvas.get(), raster.shape);
+        painter(canvas.get());
+    } catch (const std::exception& error) {
+        // Kept, and so told once: a drawing that cannot be painted shows as nothing, and spoils no other.
+        engine::debugLine(fmt::format("a raster of {} x {} pixels shows nothing: {}", width, height, error.what()));
+        raster.surface = makeSurface(width, height);
+    }
     raster.solid = solidPart(raster);
 }
 

@@ -34,6 +34,14 @@ picture:
         - {name: right, art: test#square, at: [260, 200], fills: {face: "#0000ff"}}
         - {name: low, art: test#square, at: [640, 700]}
         - {name: words, text: [600, 100, 400, 100], value: Hello, color: "#ffffff", outline: "#00ff00"}
+cropped:
+  children:
+    - {name: under, box: [720, 220, 40, 40], color: "#ff0000"}
+    - {name: cover, crop: [850, 350, 100, 100], children: [{art: test#square, at: [900, 400], scale: 4, color: "#0000ff"}]}
+wiped:
+  children:
+    - {name: under, box: [720, 220, 40, 40], color: "#ff0000"}
+    - {name: cover, children: [{art: test#square, at: [900, 400], scale: 4, color: "#0000ff"}]}
 )") {}
 
     Color at(int x, int y) {
@@ -95,6 +103,33 @@ TEST_F(Rendering, WhatShowsThroughTheClearMarginOfAFilledDrawingIsRedrawn) {
     margined.moveTo({751, 700});
     EXPECT_EQ(at(686, 700), red);
     EXPECT_EQ(at(720, 700), blue);
+}
+
+TEST_F(Rendering, ADrawingHidesOnlyWhatLiesBeneathThePartOfItThatIsDrawn) {
+    // A box beneath a 400 px square, where a crop or a wipe cuts the square away.
+    for (const char* name : {"cropped", "wiped"}) {
+        Clip& scene = add(name);
+        Node& under = scene.child("under");
+        if (std::string(name) == "wiped")
+            scope.transition(scene.child("cover"), {.effect = Effect::Wipe, .ms = 1000, .from = Anchor::Bottom});
+        wait(300);
+        EXPECT_EQ(at(740, 240), red) << name;
+        EXPECT_EQ(at(900, 440), blue) << name;
+        under.setColor(Color{0x00ff00});
+        EXPECT_EQ(at(740, 240), Color{0x00ff00}) << name;
+        under.setX(-40);
+        EXPECT_EQ(at(740, 240), black) << name;
+        EXPECT_EQ(at(700, 240), Color{0x00ff00}) << name;
+        scene.remove();
+    }
+}
+
+TEST(Covering, ASolidPartTooThinToKeepWhenStretchedHidesNothing) {
+    auto raster = std::make_shared<render::Raster>();
+    raster->box = {0, 0, 7, 100};
+    raster->solid = {3, 0, 1, 100};
+    const render::Item item{.raster = raster, .toPixels = {.a = 3, .d = 3}, .bounds = {0, 0, 21, 300}};
+    for (const Rect& pixels : {Rect{9, 100, 3, 3}, Rect{10, 100, 1, 1}}) EXPECT_FALSE(item.covers(pixels));
 }
 
 TEST_F(Rendering, ColoursGlowAndOverlappingHoles) {
