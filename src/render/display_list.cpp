@@ -22,6 +22,8 @@ constexpr double restMs = 200;
 constexpr double deepestSharpZoom = 1.25;
 constexpr double glowRadius = 8;
 constexpr std::uint64_t haloIdBit = 1ULL << 63;
+/// The height of the bands of rows in which a turned raster is painted.
+constexpr double inkBand = 16;
 
 Rect outerPixels(const Rect& rect) {
     const double left = std::floor(rect.x);
@@ -112,9 +114,35 @@ bool Item::covers(const Rect& pixels) const {
     return !solid.empty() && nearestPixels(toPixels.apply(solid)).intersection(bounds).intersection(pixels) == pixels;
 }
 
+void Item::findInkRows() {
+    if (!raster || toPixels.upright()) return;
+    const double first = std::floor(bounds.y / inkBand);
+    const auto bands = static_cast<std::size_t>(std::floor((bounds.bottom() - 1) / inkBand) - first + 1);
+    std::vector<std::pair<double, double>> spans(bands, {bounds.right(), bounds.x});
+    for (const Rect& ink : raster->ink()) {
+        // A smoothed pixel takes in its neighbours.
+        const Rect reach = toPixels.apply(ink).grown(1).intersection(bounds);
+        if (reach.empty()) continue;
+        const auto top = static_cast<std::size_t>(std::floor(reach.y / inkBand) - first);
+        const auto bottom = static_cast<std::size_t>(std::ceil(reach.bottom() / inkBand) - first);
+        for (std::size_t band = top; band < std::min(bottom, bands); ++band) {
+            auto& [left, right] = spans[band];
+            left = std::min(left, reach.x);
+            right = std::max(right, reach.right());
+        }
+    }
+    for (std::size_t band = 0; band < bands; ++band) {
+        const double left = std::floor(spans[band].first);
+        const double right = std::ceil(spans[band].second);
+        const Rect row{left, (first + static_cast<double>(band)) * inkBand, right - left, inkBand};
+        if (right > left) inkRows.push_back(row.intersection(bounds));
+    }
+}
+
 bool Item::looksLike(const Item& other) const {
-    return raster == other.raster && toPixels == other.toPixels && alpha == other.alpha && color == other.color &&
-           bounds == other.bounds && (cut ? cut->key : 0) == (other.cut ? other.cut->key : 0);
+    return raster == other.raster && rect == other.rect && radius == other.radius && toPixels == other.toPixels &&
+           alpha == other.alpha && color == other.color && bounds == other.bounds &&
+           (cut ? cut->key : 0) == (other.cut ? other.cut->key : 0);
 }
 
 std::vector<Rect> damageBetween(const DisplayList& before, const DisplayList& after) {
@@ -129,10 +157,12 @@ std::vector<Rect> damageBetween(const DisplayList& before, const DisplayList& af
         if (inOrder && item.looksLike(before[old->second])) {
             unmatched.erase(old);
         } else {
-            addDamage(damage, item.bounds);
+            for (const Rect& rect : item.reach()) addDamage(damage, rect);
         }
     }
-    for (const auto& [id, index] : unmatched) addDamage(damage, before[index].bounds);
+    for (const auto& [id, index] : unmatched) {
+        for (const Rect& rect : before[index].reach()) addDamage(damage, rect);
+    }
     return damage;
 }
 
@@ -230,10 +260,10 @@ void Flattener::addLeaf(const Node& node, const Context& context) {
 
         item.raster = rasterFor(subject, shape, history);
         item.rect = item.raster->box;
-        const bool exact = item.raster->hasShape(shape);
-        provisional_ |= !exact;
+        item.exact = item.raster->hasShape(shape);
+        provisional_ |= !item.exact;
         item.toPixels =
-            exact ? Matrix{.tx = std::round(m.tx), .ty = std::round(m.ty)} : m * item.raster->shape.inverted();
+            item.exact ? Matrix{.tx = std::round(m.tx), .ty = std::round(m.ty)} : m * item.raster->shape.inverted();
     }
     item.bounds = outerPixels(item.toPixels.apply(item.rect).grown(item.aligned() ? 0 : 1)).intersection(context.limit);
     if (!item.bounds.empty()) list_.push_back(std::move(item));

@@ -32,9 +32,11 @@ std::size_t bytesOf(const Raster& raster) {
     return static_cast<std::size_t>(raster.box.width * raster.box.height) * 4;
 }
 
+/// Near enough to be the same shape to the last bit of a pixel: a raster of a shape a ten-thousandth away is off by
+/// a tenth of a pixel at the edges of a large drawing, which shows.
 bool sameShape(const Matrix& one, const Matrix& other) {
     return std::max({std::abs(one.a - other.a), std::abs(one.b - other.b), std::abs(one.c - other.c),
-                     std::abs(one.d - other.d)}) < 1e-4;
+                     std::abs(one.d - other.d)}) < 1e-9;
 }
 
 Rect wholePixels(const Rect& rect) {

@@ -36,6 +36,11 @@ public:
         std::uint64_t pictures = 0;
     };
     const Work& work() const { return work_; }
+    /// The things that the last picture drew from a raster of another shape, as a picture in fast quality does while
+    /// they grow or turn: elsewhere it equals a fresh picture in sharp quality.
+    std::vector<std::uint64_t> stretched() const;
+    /// Where the last picture drew these things.
+    std::vector<engine::Rect> boundsOf(const std::vector<std::uint64_t>& things) const;
 
     cairo_surface_t* image() const { return image_.get(); }
     engine::Color pixel(int x, int y) const;
@@ -43,7 +48,8 @@ public:
 
 private:
     engine::Rect area() const;
-    void repaint(const engine::Rect& rect) const;
+    /// Paints the rectangles, which do not overlap, afresh.
+    void repaint(const std::vector<engine::Rect>& damage) const;
 
     Surface image_;
     RasterCache cache_;

@@ -38,6 +38,10 @@ cropped:
   children:
     - {name: under, box: [720, 220, 40, 40], color: "#ff0000"}
     - {name: cover, crop: [850, 350, 100, 100], children: [{art: test#square, at: [900, 400], scale: 4, color: "#0000ff"}]}
+oval:
+  children:
+    - {name: cover, crop_oval: [700, 200, 399, 301], children: [{art: test#square, at: [900, 400], scale: 4, color: "#0000ff"}]}
+    - {name: dot, box: [0, 0, 3, 3], color: "#ffffff"}
 wiped:
   children:
     - {name: under, box: [720, 220, 40, 40], color: "#ff0000"}
@@ -122,6 +126,27 @@ TEST_F(Rendering, ADrawingHidesOnlyWhatLiesBeneathThePartOfItThatIsDrawn) {
         EXPECT_EQ(at(700, 240), Color{0x00ff00}) << name;
         scene.remove();
     }
+}
+
+TEST_F(Rendering, AnOvalCutIsTheSameWhereverTheDamageEnds) {
+    Node& dot = add("oval").child("dot");
+    // Pixels that are not whole units of the stage.
+    Renderer renderer(studio, 1920, 1080);
+    renderer.draw(stage.root(), Renderer::Quality::Sharp);
+    int differing = 0;
+    // Small damage that ends on every row and column near the oval's edges.
+    for (double offset = 0; offset < 12; offset += 0.75) {
+        for (const Point place : {Point{896 + offset, 196 + offset}, Point{696 + offset, 346 + offset}}) {
+            dot.moveTo(place);
+            renderer.draw(stage.root(), Renderer::Quality::Sharp);
+            Renderer fresh(studio, 1920, 1080);
+            fresh.draw(stage.root(), Renderer::Quality::Sharp);
+            for (int y = 0; y < 1080; ++y) {
+                for (int x = 0; x < 1920; ++x) differing += renderer.pixel(x, y) != fresh.pixel(x, y);
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(Covering, ASolidPartTooThinToKeepWhenStretchedHidesNothing) {
