@@ -32,11 +32,10 @@ std::size_t bytesOf(const Raster& raster) {
     return static_cast<std::size_t>(raster.box.width * raster.box.height) * 4;
 }
 
-/// Near enough to be the same shape to the last bit of a pixel: a raster of a shape a ten-thousandth away is off by
-/// a tenth of a pixel at the edges of a large drawing, which shows.
+/// Only the very same shape: a raster of a shape a ten-thousandth away is off by a tenth of a pixel at the edges of
+/// a large drawing, and even one a billionth away differs in a pixel now and then.
 bool sameShape(const Matrix& one, const Matrix& other) {
-    return std::max({std::abs(one.a - other.a), std::abs(one.b - other.b), std::abs(one.c - other.c),
-                     std::abs(one.d - other.d)}) < 1e-9;
+    return one.a == other.a && one.b == other.b && one.c == other.c && one.d == other.d;
 }
 
 Rect wholePixels(const Rect& rect) {
