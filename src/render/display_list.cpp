@@ -119,10 +119,11 @@ void Item::findInkRows() {
     const double first = std::floor(bounds.y / inkBand);
     const auto bands = static_cast<std::size_t>(std::floor((bounds.bottom() - 1) / inkBand) - first + 1);
     std::vector<std::pair<double, double>> spans(bands, {bounds.right(), bounds.x});
-    for (const Rect& ink : raster->ink()) {
+    // Square by square: a long run of ink, turned, spans many rows in all of its length.
+    const auto addInk = [&](const Rect& ink) {
         // A smoothed pixel takes in its neighbours.
         const Rect reach = toPixels.apply(ink).grown(1).intersection(bounds);
-        if (reach.empty()) continue;
+        if (reach.empty()) return;
         const auto top = static_cast<std::size_t>(std::floor(reach.y / inkBand) - first);
         const auto bottom = static_cast<std::size_t>(std::ceil(reach.bottom() / inkBand) - first);
         for (std::size_t band = top; band < std::min(bottom, bands); ++band) {
@@ -130,6 +131,10 @@ void Item::findInkRows() {
             left = std::min(left, reach.x);
             right = std::max(right, reach.right());
         }
+    };
+    for (const Rect& ink : raster->ink()) {
+        for (double x = ink.x; x < ink.right(); x += ink.height)
+            addInk({x, ink.y, std::min(ink.height, ink.right() - x), ink.height});
     }
     for (std::size_t band = 0; band < bands; ++band) {
         const double left = std::floor(spans[band].first);
@@ -146,23 +151,32 @@ bool Item::looksLike(const Item& other) const {
 }
 
 std::vector<Rect> damageBetween(const DisplayList& before, const DisplayList& after) {
-    std::unordered_map<std::uint64_t, std::size_t> unmatched;
-    for (std::size_t i = 0; i < before.size(); ++i) unmatched.emplace(before[i].id, i);
+    const auto addReach = [](std::vector<Rect>& damage, const Item& item) {
+        for (const Rect& rect : item.reach()) addDamage(damage, rect);
+    };
     std::vector<Rect> damage;
-    std::size_t highest = 0;
-    for (const Item& item : after) {
+    // Most lists keep the order of the last, and their common start needs no looking up.
+    std::size_t same = 0;
+    for (; same < std::min(before.size(), after.size()) && before[same].id == after[same].id; ++same) {
+        if (after[same].looksLike(before[same])) continue;
+        addReach(damage, before[same]);
+        addReach(damage, after[same]);
+    }
+    std::unordered_map<std::uint64_t, std::size_t> unmatched;
+    for (std::size_t i = same; i < before.size(); ++i) unmatched.emplace(before[i].id, i);
+    std::size_t highest = same;
+    for (std::size_t i = same; i < after.size(); ++i) {
+        const Item& item = after[i];
         const auto old = unmatched.find(item.id);
         const bool inOrder = old != unmatched.end() && old->second >= highest;
         if (inOrder) highest = old->second;
         if (inOrder && item.looksLike(before[old->second])) {
             unmatched.erase(old);
         } else {
-            for (const Rect& rect : item.reach()) addDamage(damage, rect);
+            addReach(damage, item);
         }
     }
-    for (const auto& [id, index] : unmatched) {
-        for (const Rect& rect : before[index].reach()) addDamage(damage, rect);
-    }
+    for (const auto& [id, index] : unmatched) addReach(damage, before[index]);
     return damage;
 }
 
