@@ -1,11 +1,13 @@
 #include "render/renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 #include <utility>
 
 #include "engine/stage.h"
+#include "render/raster_cache.h"
 
 namespace render {
 namespace {
@@ -32,20 +34,6 @@ void addRoundedRect(cairo_t* canvas, const Rect& rect, double radius) {
     cairo_arc(canvas, inner.right(), inner.y, radius, 1.5 * pi, 2 * pi);
 }
 
-void applyCuts(cairo_t* canvas, const Cut* cut, const Rect& within) {
-    cairo_set_fill_rule(canvas, CAIRO_FILL_RULE_EVEN_ODD);
-    for (; cut; cut = cut->outer.get()) {
-        if (cut->kind == Cut::Kind::OutsideOval) {
-            if (!cut->toPixels.apply(cut->rect).overlaps(within)) continue;
-            addRect(canvas, within);
-        }
-        transform(canvas, cut->toPixels);
-        cut->kind == Cut::Kind::InsideRect ? addRect(canvas, cut->rect) : addOval(canvas, cut->rect);
-        cairo_identity_matrix(canvas);
-        cairo_clip(canvas);
-    }
-}
-
 /// Rectangles of pixels that do not overlap.
 using Parts = std::vector<Rect>;
 
@@ -54,30 +42,73 @@ void clipTo(cairo_t* canvas, const Parts& parts) {
     cairo_clip(canvas);
 }
 
-void paintItem(cairo_t* canvas, const Item& item, const Parts& parts);
-
-/// Paints a thing that a shape cuts: the smoothed edge of that shape comes out the same only when it is worked out
-/// over the same pixels, so it is worked out over all of the thing's, whatever part of them is to be painted.
-void paintCutItem(cairo_t* canvas, const Item& item, const Parts& parts) {
-    const Rect& whole = item.bounds;
-    const Surface layer = makeSurface(static_cast<int>(whole.width), static_cast<int>(whole.height));
-    cairo_surface_set_device_offset(layer.get(), -whole.x, -whole.y);
-    Item uncut = item;
-    uncut.cut = nullptr;
-    {
-        const Canvas own(cairo_create(layer.get()));
-        applyCuts(own.get(), item.cut.get(), whole);
-        paintItem(own.get(), uncut, {whole});
+/// The whole pixels within `area` that a chain of cuts leaves.
+Rect regionOf(const Cut* cut, Rect area) {
+    for (; cut; cut = cut->outer.get()) {
+        if (cut->kind == Cut::Kind::OutsideOval) continue;
+        const Rect reach = cut->toPixels.apply(cut->rect);
+        const double left = std::floor(reach.x);
+        const double top = std::floor(reach.y);
+        area = area.intersection({left, top, std::ceil(reach.right()) - left, std::ceil(reach.bottom()) - top});
     }
+    return area;
+}
+
+/// How much of each pixel of `whole` a cut leaves, times what a box covers. The smoothed edge of a cut comes out
+/// the same only when it is worked out over the same pixels, whatever part of them is to be painted.
+Surface coverageOf(const Item& item, const Rect& whole) {
+    Surface mask = makeSurface(static_cast<int>(whole.width), static_cast<int>(whole.height), CAIRO_FORMAT_A8);
+    cairo_surface_set_device_offset(mask.get(), -whole.x, -whole.y);
+    const Canvas canvas(cairo_create(mask.get()));
+    cairo_t* const on = canvas.get();
+    if (item.raster) {
+        cairo_paint(on);
+    } else {
+        cairo_set_source_rgba(on, 0, 0, 0, item.alpha);
+        transform(on, item.toPixels);
+        addRoundedRect(on, item.rect, item.radius);
+        cairo_fill(on);
+        cairo_identity_matrix(on);
+    }
+    cairo_set_operator(on, CAIRO_OPERATOR_DEST_IN);
+    cairo_set_fill_rule(on, CAIRO_FILL_RULE_EVEN_ODD);
+    for (const Cut* cut = item.cut.get(); cut; cut = cut->outer.get()) {
+        if (cut->kind == Cut::Kind::OutsideOval) {
+            if (!cut->toPixels.apply(cut->rect).overlaps(whole)) continue;
+            addRect(on, whole);
+        }
+        transform(on, cut->toPixels);
+        cut->kind == Cut::Kind::InsideRect ? addRect(on, cut->rect) : addOval(on, cut->rect);
+        cairo_identity_matrix(on);
+        cairo_fill(on);
+    }
+    return mask;
+}
+
+/// Paints through a coverage: for a raster, that of its cuts alone, which all the rasters that they cut share.
+void paintCutItem(cairo_t* canvas, const Item& item, const Parts& parts, cairo_surface_t* mask) {
     cairo_save(canvas);
     clipTo(canvas, parts);
-    cairo_set_source_surface(canvas, layer.get(), 0, 0);
-    cairo_paint(canvas);
+    const bool faded = item.raster && item.alpha < 1;
+    if (faded) cairo_push_group(canvas);
+    if (item.raster) {
+        if (!item.inkRows.empty()) clipTo(canvas, item.inkRows);
+        transform(canvas, item.toPixels);
+        cairo_set_source_surface(canvas, item.raster->surface.get(), item.rect.x, item.rect.y);
+        cairo_pattern_set_filter(cairo_get_source(canvas), CAIRO_FILTER_BILINEAR);
+        cairo_identity_matrix(canvas);
+    } else {
+        setColor(canvas, item.color);
+    }
+    cairo_mask_surface(canvas, mask, 0, 0);
+    if (faded) {
+        cairo_pop_group_to_source(canvas);
+        cairo_paint_with_alpha(canvas, item.alpha);
+    }
     cairo_restore(canvas);
 }
 
 void paintItem(cairo_t* canvas, const Item& item, const Parts& parts) {
-    if (item.cut) return paintCutItem(canvas, item, parts);
     cairo_save(canvas);
     clipTo(canvas, parts);
     // Stretching costs for every pixel that it covers, so a turned raster is painted only in the rows of its ink.
@@ -125,6 +156,7 @@ std::vector<Rect> Renderer::draw(const engine::Node& root, Quality quality, cons
     work_.pictures += !damage.empty();
     shown_ = std::move(list);
     if (!damage.empty()) repaint(damage);
+    std::erase_if(coverages_, [&](const auto& entry) { return entry.second.lastList != work_.lists; });
     cairo_surface_flush(image());
     return damage;
 }
@@ -143,6 +175,23 @@ std::vector<Rect> Renderer::boundsOf(const std::vector<std::uint64_t>& things) c
         if (std::ranges::count(things, item.id) > 0) found.push_back(item.bounds);
     }
     return found;
+}
+
+cairo_surface_t* Renderer::coverage(const Item& item) const {
+    std::uint64_t key = item.cut->key;
+    const auto add = [&key](std::initializer_list<double> numbers) {
+        for (const double number : numbers) key = mixed(key, std::bit_cast<std::uint64_t>(number));
+    };
+    const Rect whole = item.raster ? regionOf(item.cut.get(), area()) : item.bounds;
+    add({whole.x, whole.y, whole.width, whole.height});
+    const engine::Matrix& m = item.toPixels;
+    if (!item.raster)
+        add({item.alpha, item.rect.x, item.rect.y, item.rect.width, item.rect.height, item.radius, m.a, m.b, m.c, m.d,
+             m.tx, m.ty});
+    auto [known, made] = coverages_.try_emplace(key);
+    if (made) known->second.mask = coverageOf(item, whole);
+    known->second.lastList = work_.lists;
+    return known->second.mask.get();
 }
 
 engine::Color Renderer::pixel(int x, int y) const {
@@ -184,7 +233,12 @@ void Renderer::repaint(const std::vector<Rect>& damage) const {
             const Rect part = shown_[index].bounds.intersection(damage[rect]);
             if (index >= lowest[rect] && !part.empty()) parts.push_back(part);
         }
-        if (!parts.empty()) paintItem(canvas.get(), shown_[index], parts);
+        if (parts.empty()) continue;
+        if (const Item& item = shown_[index]; item.cut) {
+            paintCutItem(canvas.get(), item, parts, coverage(item));
+        } else {
+            paintItem(canvas.get(), item, parts);
+        }
     }
 }
 

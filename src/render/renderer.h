@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/node.h"
@@ -50,6 +51,13 @@ private:
     engine::Rect area() const;
     /// Paints the rectangles, which do not overlap, afresh.
     void repaint(const std::vector<engine::Rect>& damage) const;
+    /// How much of each of its pixels a cut item covers, kept while the pictures show it.
+    cairo_surface_t* coverage(const Item& item) const;
+
+    struct Coverage {
+        Surface mask;
+        std::uint64_t lastList = 0;
+    };
 
     Surface image_;
     RasterCache cache_;
@@ -58,6 +66,7 @@ private:
     /// The stage's revision when it was last drawn; 0 while the image holds nothing.
     std::uint64_t revision_ = 0;
     Work work_;
+    mutable std::unordered_map<std::uint64_t, Coverage> coverages_;
 };
 
 }  // namespace render
