@@ -54,7 +54,7 @@ Rect regionOf(const Cut* cut, Rect area) {
     return area;
 }
 
-/// How much of each pixel of `whole` a cut leaves, times what a box covers. The smoothed edge of a cut comes out
+/// How much of each pixel of `whole` its cuts leave, times what a box covers. The smoothed edge of a cut comes out
 /// the same only when it is worked out over the same pixels, whatever part of them is to be painted.
 Surface coverageOf(const Item& item, const Rect& whole) {
     Surface mask = makeSurface(static_cast<int>(whole.width), static_cast<int>(whole.height), CAIRO_FORMAT_A8);
@@ -178,7 +178,7 @@ std::vector<Rect> Renderer::boundsOf(const std::vector<std::uint64_t>& things) c
 }
 
 cairo_surface_t* Renderer::coverage(const Item& item) const {
-    std::uint64_t key = item.cut->key;
+    std::uint64_t key = item.cut ? item.cut->key : 1;
     const auto add = [&key](std::initializer_list<double> numbers) {
         for (const double number : numbers) key = mixed(key, std::bit_cast<std::uint64_t>(number));
     };
@@ -234,7 +234,8 @@ void Renderer::repaint(const std::vector<Rect>& damage) const {
             if (index >= lowest[rect] && !part.empty()) parts.push_back(part);
         }
         if (parts.empty()) continue;
-        if (const Item& item = shown_[index]; item.cut) {
+        // A rounded box, like a cut, has smoothed edges that come out the same only over the same pixels.
+        if (const Item& item = shown_[index]; item.cut || item.radius > 0) {
             paintCutItem(canvas.get(), item, parts, coverage(item));
         } else {
             paintItem(canvas.get(), item, parts);
