@@ -22,6 +22,8 @@ constexpr double restMs = 200;
 constexpr double deepestSharpZoom = 1.25;
 constexpr double glowRadius = 8;
 constexpr std::uint64_t haloIdBit = 1ULL << 63;
+/// The height of the bands of rows in which a turned raster is painted.
+constexpr double inkBand = 16;
 
 Rect outerPixels(const Rect& rect) {
     const double left = std::floor(rect.x);
@@ -107,31 +109,74 @@ bool Item::covers(const Rect& pixels) const {
     if (!raster || raster->solid.empty() || alpha < 1 || cut || !toPixels.upright()) return false;
     // Stretched, a pixel takes in its neighbours, except beyond the edges of the box, which are drawn out.
     const bool blends = !aligned() && raster->solid != raster->box;
-    const Rect solid = nearestPixels(toPixels.apply(blends ? raster->solid.grown(-1) : raster->solid));
-    return solid.intersection(pixels) == pixels;
+    const Rect solid = blends ? raster->solid.grown(-1) : raster->solid;
+    // Only what is drawn hides: a crop or a wipe narrows the bounds, and leaves no cut.
+    return !solid.empty() && nearestPixels(toPixels.apply(solid)).intersection(bounds).intersection(pixels) == pixels;
+}
+
+void Item::findInkRows() {
+    if (!raster || toPixels.upright()) return;
+    const double first = std::floor(bounds.y / inkBand);
+    const auto bands = static_cast<std::size_t>(std::floor((bounds.bottom() - 1) / inkBand) - first + 1);
+    std::vector<std::pair<double, double>> spans(bands, {bounds.right(), bounds.x});
+    // Square by square: a long run of ink, turned, spans many rows in all of its length.
+    const auto addInk = [&](const Rect& ink) {
+        // A smoothed pixel takes in its neighbours.
+        const Rect reach = toPixels.apply(ink).grown(1).intersection(bounds);
+        if (reach.empty()) return;
+        const auto top = static_cast<std::size_t>(std::floor(reach.y / inkBand) - first);
+        const auto bottom = static_cast<std::size_t>(std::ceil(reach.bottom() / inkBand) - first);
+        for (std::size_t band = top; band < std::min(bottom, bands); ++band) {
+            auto& [left, right] = spans[band];
+            left = std::min(left, reach.x);
+            right = std::max(right, reach.right());
+        }
+    };
+    for (const Rect& ink : raster->ink()) {
+        for (double x = ink.x; x < ink.right(); x += ink.height)
+            addInk({x, ink.y, std::min(ink.height, ink.right() - x), ink.height});
+    }
+    for (std::size_t band = 0; band < bands; ++band) {
+        const double left = std::floor(spans[band].first);
+        const double right = std::ceil(spans[band].second);
+        const Rect row{left, (first + static_cast<double>(band)) * inkBand, right - left, inkBand};
+        if (right > left) inkRows.push_back(row.intersection(bounds));
+    }
 }
 
 bool Item::looksLike(const Item& other) const {
-    return raster == other.raster && toPixels == other.toPixels && alpha == other.alpha && color == other.color &&
-           bounds == other.bounds && (cut ? cut->key : 0) == (other.cut ? other.cut->key : 0);
+    return raster == other.raster && rect == other.rect && radius == other.radius && toPixels == other.toPixels &&
+           alpha == other.alpha && color == other.color && bounds == other.bounds &&
+           (cut ? cut->key : 0) == (other.cut ? other.cut->key : 0);
 }
 
 std::vector<Rect> damageBetween(const DisplayList& before, const DisplayList& after) {
-    std::unordered_map<std::uint64_t, std::size_t> unmatched;
-    for (std::size_t i = 0; i < before.size(); ++i) unmatched.emplace(before[i].id, i);
+    const auto addReach = [](std::vector<Rect>& damage, const Item& item) {
+        for (const Rect& rect : item.reach()) addDamage(damage, rect);
+    };
     std::vector<Rect> damage;
-    std::size_t highest = 0;
-    for (const Item& item : after) {
+    // Most lists keep the order of the last, and their common start needs no looking up.
+    std::size_t same = 0;
+    for (; same < std::min(before.size(), after.size()) && before[same].id == after[same].id; ++same) {
+        if (after[same].looksLike(before[same])) continue;
+        addReach(damage, before[same]);
+        addReach(damage, after[same]);
+    }
+    std::unordered_map<std::uint64_t, std::size_t> unmatched;
+    for (std::size_t i = same; i < before.size(); ++i) unmatched.emplace(before[i].id, i);
+    std::size_t highest = same;
+    for (std::size_t i = same; i < after.size(); ++i) {
+        const Item& item = after[i];
         const auto old = unmatched.find(item.id);
         const bool inOrder = old != unmatched.end() && old->second >= highest;
         if (inOrder) highest = old->second;
         if (inOrder && item.looksLike(before[old->second])) {
             unmatched.erase(old);
         } else {
-            addDamage(damage, item.bounds);
+            addReach(damage, item);
         }
     }
-    for (const auto& [id, index] : unmatched) addDamage(damage, before[index].bounds);
+    for (const auto& [id, index] : unmatched) addReach(damage, before[index]);
     return damage;
 }
 
@@ -229,10 +274,10 @@ void Flattener::addLeaf(const Node& node, const Context& context) {
 
         item.raster = rasterFor(subject, shape, history);
         item.rect = item.raster->box;
-        const bool exact = item.raster->hasShape(shape);
-        provisional_ |= !exact;
+        item.exact = item.raster->hasShape(shape);
+        provisional_ |= !item.exact;
         item.toPixels =
-            exact ? Matrix{.tx = std::round(m.tx), .ty = std::round(m.ty)} : m * item.raster->shape.inverted();
+            item.exact ? Matrix{.tx = std::round(m.tx), .ty = std::round(m.ty)} : m * item.raster->shape.inverted();
     }
     item.bounds = outerPixels(item.toPixels.apply(item.rect).grown(item.aligned() ? 0 : 1)).intersection(context.limit);
     if (!item.bounds.empty()) list_.push_back(std::move(item));

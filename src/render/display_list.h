@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -35,12 +36,21 @@ struct Item {
     /// The whole pixels that it may touch.
     engine::Rect bounds;
     std::shared_ptr<const Cut> cut;
+    /// Whether its raster has its very shape, and not a coarser or another one stretched to it.
+    bool exact = true;
+    /// For a turned raster, bands of rows within `bounds`, on a grid across the picture, each as wide as the ink in
+    /// it: it paints nothing outside them, and a turned drawing leaves much of its bounding box clear.
+    std::vector<engine::Rect> inkRows;
 
     /// Whether its pixels go one to one onto the picture's.
     bool aligned() const { return toPixels.a == 1 && toPixels.d == 1 && toPixels.upright(); }
     /// Whether nothing shows through it anywhere within these pixels.
     bool covers(const engine::Rect& pixels) const;
     bool looksLike(const Item& other) const;
+    /// Once its raster is painted, finds its ink rows.
+    void findInkRows();
+    /// The rectangles outside which it paints nothing.
+    std::span<const engine::Rect> reach() const { return inkRows.empty() ? std::span(&bounds, 1) : inkRows; }
 };
 
 using DisplayList = std::vector<Item>;

@@ -1,5 +1,6 @@
 #include "render/raster_cache.h"
 
+#include <fmt/core.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <numbers>
 #include <utility>
 
+#include "engine/log.h"
 #include "render/side_by_side.h"
 
 namespace render {
@@ -30,9 +32,10 @@ std::size_t bytesOf(const Raster& raster) {
     return static_cast<std::size_t>(raster.box.width * raster.box.height) * 4;
 }
 
+/// Only the very same shape: a raster of a shape a ten-thousandth away is off by a tenth of a pixel at the edges of
+/// a large drawing, and even one a billionth away differs in a pixel now and then.
 bool sameShape(const Matrix& one, const Matrix& other) {
-    return std::max({std::abs(one.a - other.a), std::abs(one.b - other.b), std::abs(one.c - other.c),
-                     std::abs(one.d - other.d)}) < 1e-4;
+    return one.a == other.a && one.b == other.b && one.c == other.c && one.d == other.d;
 }
 
 Rect wholePixels(const Rect& rect) {
@@ -81,11 +84,19 @@ Raster blankRaster(const Rect& bounds, const Matrix& shape) {
 }
 
 void paint(Raster& raster, const Painter& painter) {
-    raster.surface = makeSurface(static_cast<int>(raster.box.width), static_cast<int>(raster.box.height));
-    const Canvas canvas(cairo_create(raster.surface.get()));
-    cairo_translate(canvas.get(), -raster.box.x, -raster.box.y);
-    transform(canvas.get(), raster.shape);
-    painter(canvas.get());
+    const auto width = static_cast<int>(raster.box.width);
+    const auto height = static_cast<int>(raster.box.height);
+    raster.surface = makeSurface(width, height);
+    try {
+        const Canvas canvas(cairo_create(raster.surface.get()));
+        cairo_translate(canvas.get(), -raster.box.x, -raster.box.y);
+        transform(canvas.get(), raster.shape);
+        painter(canvas.get());
+    } catch (const std::exception& error) {
+        // Kept, and so told once: a drawing that cannot be painted shows as nothing, and spoils no other.
+        engine::debugLine(fmt::format("a raster of {} x {} pixels shows nothing: {}", width, height, error.what()));
+        raster.surface = makeSurface(width, height);
+    }
     raster.solid = solidPart(raster);
 }
 

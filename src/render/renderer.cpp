@@ -1,11 +1,13 @@
 #include "render/renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 #include <utility>
 
 #include "engine/stage.h"
+#include "render/raster_cache.h"
 
 namespace render {
 namespace {
@@ -15,8 +17,6 @@ using engine::Rect;
 constexpr engine::Color backdrop{0xfffaf0};
 constexpr double cachedScreens = 2;
 constexpr double pi = std::numbers::pi;
-/// The height of the strips in which a turned raster is painted.
-constexpr double inkBand = 16;
 
 void addOval(cairo_t* canvas, const Rect& rect) {
     transform(canvas, engine::Matrix::placing(rect.centre(), rect.width / 2, rect.height / 2, 0));
@@ -34,56 +34,90 @@ void addRoundedRect(cairo_t* canvas, const Rect& rect, double radius) {
     cairo_arc(canvas, inner.right(), inner.y, radius, 1.5 * pi, 2 * pi);
 }
 
-void applyCuts(cairo_t* canvas, const Cut* cut, const Rect& within) {
-    cairo_set_fill_rule(canvas, CAIRO_FILL_RULE_EVEN_ODD);
+/// Rectangles of pixels that do not overlap.
+using Parts = std::vector<Rect>;
+
+void clipTo(cairo_t* canvas, const Parts& parts) {
+    for (const Rect& part : parts) addRect(canvas, part);
+    cairo_clip(canvas);
+}
+
+/// The whole pixels within `area` that a chain of cuts leaves.
+Rect regionOf(const Cut* cut, Rect area) {
     for (; cut; cut = cut->outer.get()) {
+        if (cut->kind == Cut::Kind::OutsideOval) continue;
+        const Rect reach = cut->toPixels.apply(cut->rect);
+        const double left = std::floor(reach.x);
+        const double top = std::floor(reach.y);
+        area = area.intersection({left, top, std::ceil(reach.right()) - left, std::ceil(reach.bottom()) - top});
+    }
+    return area;
+}
+
+/// How much of each pixel of `whole` its cuts leave, times what a box covers. The smoothed edge of a cut comes out
+/// the same only when it is worked out over the same pixels, whatever part of them is to be painted.
+Surface coverageOf(const Item& item, const Rect& whole) {
+    Surface mask = makeSurface(static_cast<int>(whole.width), static_cast<int>(whole.height), CAIRO_FORMAT_A8);
+    cairo_surface_set_device_offset(mask.get(), -whole.x, -whole.y);
+    const Canvas canvas(cairo_create(mask.get()));
+    cairo_t* const on = canvas.get();
+    if (item.raster) {
+        cairo_paint(on);
+    } else {
+        cairo_set_source_rgba(on, 0, 0, 0, item.alpha);
+        transform(on, item.toPixels);
+        addRoundedRect(on, item.rect, item.radius);
+        cairo_fill(on);
+        cairo_identity_matrix(on);
+    }
+    cairo_set_operator(on, CAIRO_OPERATOR_DEST_IN);
+    cairo_set_fill_rule(on, CAIRO_FILL_RULE_EVEN_ODD);
+    for (const Cut* cut = item.cut.get(); cut; cut = cut->outer.get()) {
         if (cut->kind == Cut::Kind::OutsideOval) {
-            if (!cut->toPixels.apply(cut->rect).overlaps(within)) continue;
-            addRect(canvas, within);
+            if (!cut->toPixels.apply(cut->rect).overlaps(whole)) continue;
+            addRect(on, whole);
         }
-        transform(canvas, cut->toPixels);
-        cut->kind == Cut::Kind::InsideRect ? addRect(canvas, cut->rect) : addOval(canvas, cut->rect);
-        cairo_identity_matrix(canvas);
-        cairo_clip(canvas);
+        transform(on, cut->toPixels);
+        cut->kind == Cut::Kind::InsideRect ? addRect(on, cut->rect) : addOval(on, cut->rect);
+        cairo_identity_matrix(on);
+        cairo_fill(on);
     }
+    return mask;
 }
 
-/// Narrows the painting of a turned raster to bands of rows, each as wide as the ink that falls in it: stretching
-/// costs for every pixel that it covers, and a turned drawing leaves much of its bounding box clear.
-void clipToInk(cairo_t* canvas, const Item& item, const Rect& within) {
-    const auto bands = static_cast<std::size_t>(std::ceil(within.height / inkBand));
-    std::vector<std::pair<double, double>> spans(bands, {within.right(), within.x});
-    for (const Rect& ink : item.raster->ink()) {
-        // A smoothed pixel takes in its neighbours.
-        const Rect reach = item.toPixels.apply(ink).grown(1);
-        const double first = std::max(0.0, std::floor((reach.y - within.y) / inkBand));
-        const double last = std::min(static_cast<double>(bands) - 1, std::floor((reach.bottom() - within.y) / inkBand));
-        for (auto band = static_cast<std::size_t>(first); static_cast<double>(band) <= last; ++band) {
-            auto& [left, right] = spans[band];
-            left = std::min(left, reach.x);
-            right = std::max(right, reach.right());
-        }
-    }
-    for (std::size_t band = 0; band < bands; ++band) {
-        const double left = std::floor(std::max(within.x, spans[band].first));
-        const double right = std::ceil(std::min(within.right(), spans[band].second));
-        const double top = within.y + static_cast<double>(band) * inkBand;
-        if (right > left) addRect(canvas, {left, top, right - left, std::min(inkBand, within.bottom() - top)});
-    }
-    cairo_clip(canvas);
-}
-
-void paintItem(cairo_t* canvas, const Item& item, const Rect& within) {
+/// Paints through a coverage: for a raster, that of its cuts alone, which all the rasters that they cut share.
+void paintCutItem(cairo_t* canvas, const Item& item, const Parts& parts, cairo_surface_t* mask) {
     cairo_save(canvas);
-    addRect(canvas, within);
-    cairo_clip(canvas);
-    if (item.raster && !item.toPixels.upright()) clipToInk(canvas, item, within);
-    applyCuts(canvas, item.cut.get(), within);
+    clipTo(canvas, parts);
+    const bool faded = item.raster && item.alpha < 1;
+    if (faded) cairo_push_group(canvas);
+    if (item.raster) {
+        if (!item.inkRows.empty()) clipTo(canvas, item.inkRows);
+        transform(canvas, item.toPixels);
+        cairo_set_source_surface(canvas, item.raster->surface.get(), item.rect.x, item.rect.y);
+        cairo_pattern_set_filter(cairo_get_source(canvas), CAIRO_FILTER_BILINEAR);
+        cairo_identity_matrix(canvas);
+    } else {
+        setColor(canvas, item.color);
+    }
+    cairo_mask_surface(canvas, mask, 0, 0);
+    if (faded) {
+        cairo_pop_group_to_source(canvas);
+        cairo_paint_with_alpha(canvas, item.alpha);
+    }
+    cairo_restore(canvas);
+}
+
+void paintItem(cairo_t* canvas, const Item& item, const Parts& parts) {
+    cairo_save(canvas);
+    clipTo(canvas, parts);
+    // Stretching costs for every pixel that it covers, so a turned raster is painted only in the rows of its ink.
+    if (!item.inkRows.empty()) clipTo(canvas, item.inkRows);
     transform(canvas, item.toPixels);
     if (item.raster) {
         cairo_set_source_surface(canvas, item.raster->surface.get(), item.rect.x, item.rect.y);
         cairo_pattern_set_filter(cairo_get_source(canvas), CAIRO_FILTER_BILINEAR);
-        if (item.covers(within)) {
+        if (std::ranges::all_of(parts, [&](const Rect& part) { return item.covers(part); })) {
             cairo_pattern_set_extend(cairo_get_source(canvas), CAIRO_EXTEND_PAD);
             cairo_set_operator(canvas, CAIRO_OPERATOR_SOURCE);
         }
@@ -114,15 +148,50 @@ std::vector<Rect> Renderer::draw(const engine::Node& root, Quality quality, cons
     const engine::Matrix scale{.a = pixels.width / view.width, .d = pixels.height / view.height};
     DisplayList list = flattener_.flatten(root, scale * engine::Matrix{.tx = -view.x, .ty = -view.y}, pixels,
                                           quality == Quality::Sharp);
+    cache_.trim(static_cast<std::size_t>(pixels.width * pixels.height * 4 * cachedScreens));
+    cache_.paintNew();
+    for (Item& item : list) item.findInkRows();
     const std::vector<Rect> damage = drawn == 0 ? std::vector{pixels} : damageBetween(shown_, list);
     ++work_.lists;
     work_.pictures += !damage.empty();
     shown_ = std::move(list);
-    cache_.trim(static_cast<std::size_t>(pixels.width * pixels.height * 4 * cachedScreens));
-    cache_.paintNew();
-    for (const Rect& rect : damage) repaint(rect);
+    if (!damage.empty()) repaint(damage);
+    std::erase_if(coverages_, [&](const auto& entry) { return entry.second.lastList != work_.lists; });
     cairo_surface_flush(image());
     return damage;
+}
+
+std::vector<std::uint64_t> Renderer::stretched() const {
+    std::vector<std::uint64_t> found;
+    for (const Item& item : shown_) {
+        if (!item.exact) found.push_back(item.id);
+    }
+    return found;
+}
+
+std::vector<Rect> Renderer::boundsOf(const std::vector<std::uint64_t>& things) const {
+    std::vector<Rect> found;
+    for (const Item& item : shown_) {
+        if (std::ranges::count(things, item.id) > 0) found.push_back(item.bounds);
+    }
+    return found;
+}
+
+cairo_surface_t* Renderer::coverage(const Item& item) const {
+    std::uint64_t key = item.cut ? item.cut->key : 1;
+    const auto add = [&key](std::initializer_list<double> numbers) {
+        for (const double number : numbers) key = mixed(key, std::bit_cast<std::uint64_t>(number));
+    };
+    const Rect whole = item.raster ? regionOf(item.cut.get(), area()) : item.bounds;
+    add({whole.x, whole.y, whole.width, whole.height});
+    const engine::Matrix& m = item.toPixels;
+    if (!item.raster)
+        add({item.alpha, item.rect.x, item.rect.y, item.rect.width, item.rect.height, item.radius, m.a, m.b, m.c, m.d,
+             m.tx, m.ty});
+    auto [known, made] = coverages_.try_emplace(key);
+    if (made) known->second.mask = coverageOf(item, whole);
+    known->second.lastList = work_.lists;
+    return known->second.mask.get();
 }
 
 engine::Color Renderer::pixel(int x, int y) const {
@@ -140,17 +209,37 @@ Rect Renderer::area() const {
             static_cast<double>(cairo_image_surface_get_height(image()))};
 }
 
-void Renderer::repaint(const Rect& rect) const {
+void Renderer::repaint(const std::vector<Rect>& damage) const {
     const Canvas canvas(cairo_create(image()));
-    const auto cover =
-        std::find_if(shown_.rbegin(), shown_.rend(), [&](const Item& item) { return item.covers(rect); });
-    if (cover == shown_.rend()) {
+    // In each rectangle, the lowest item to paint: the topmost that hides all beneath it there, if any.
+    std::vector<std::size_t> lowest;
+    Parts bare;
+    for (const Rect& rect : damage) {
+        const auto cover =
+            std::find_if(shown_.rbegin(), shown_.rend(), [&](const Item& item) { return item.covers(rect); });
+        lowest.push_back(cover == shown_.rend() ? 0 : static_cast<std::size_t>(shown_.rend() - cover) - 1);
+        if (cover == shown_.rend()) bare.push_back(rect);
+    }
+    if (!bare.empty()) {
         setColor(canvas.get(), backdrop);
-        addRect(canvas.get(), rect);
+        for (const Rect& rect : bare) addRect(canvas.get(), rect);
         cairo_fill(canvas.get());
     }
-    for (auto item = cover == shown_.rend() ? shown_.begin() : std::prev(cover.base()); item != shown_.end(); ++item) {
-        if (const Rect part = item->bounds.intersection(rect); !part.empty()) paintItem(canvas.get(), *item, part);
+    // Each item is painted once, in all the rectangles that show it: a painting costs much beside its pixels.
+    Parts parts;
+    for (std::size_t index = 0; index < shown_.size(); ++index) {
+        parts.clear();
+        for (std::size_t rect = 0; rect < damage.size(); ++rect) {
+            const Rect part = shown_[index].bounds.intersection(damage[rect]);
+            if (index >= lowest[rect] && !part.empty()) parts.push_back(part);
+        }
+        if (parts.empty()) continue;
+        // A rounded box, like a cut, has smoothed edges that come out the same only over the same pixels.
+        if (const Item& item = shown_[index]; item.cut || item.radius > 0) {
+            paintCutItem(canvas.get(), item, parts, coverage(item));
+        } else {
+            paintItem(canvas.get(), item, parts);
+        }
     }
 }
 

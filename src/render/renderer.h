@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/node.h"
@@ -36,6 +37,11 @@ public:
         std::uint64_t pictures = 0;
     };
     const Work& work() const { return work_; }
+    /// The things that the last picture drew from a raster of another shape, as a picture in fast quality does while
+    /// they grow or turn: elsewhere it equals a fresh picture in sharp quality.
+    std::vector<std::uint64_t> stretched() const;
+    /// Where the last picture drew these things.
+    std::vector<engine::Rect> boundsOf(const std::vector<std::uint64_t>& things) const;
 
     cairo_surface_t* image() const { return image_.get(); }
     engine::Color pixel(int x, int y) const;
@@ -43,7 +49,15 @@ public:
 
 private:
     engine::Rect area() const;
-    void repaint(const engine::Rect& rect) const;
+    /// Paints the rectangles, which do not overlap, afresh.
+    void repaint(const std::vector<engine::Rect>& damage) const;
+    /// How much of each of its pixels a cut item covers, kept while the pictures show it.
+    cairo_surface_t* coverage(const Item& item) const;
+
+    struct Coverage {
+        Surface mask;
+        std::uint64_t lastList = 0;
+    };
 
     Surface image_;
     RasterCache cache_;
@@ -52,6 +66,7 @@ private:
     /// The stage's revision when it was last drawn; 0 while the image holds nothing.
     std::uint64_t revision_ = 0;
     Work work_;
+    mutable std::unordered_map<std::uint64_t, Coverage> coverages_;
 };
 
 }  // namespace render

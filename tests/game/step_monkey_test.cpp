@@ -22,7 +22,9 @@
 #include "game/monkey.h"
 #include "party/decorator.h"
 #include "recipes/cook.h"
+#include "render/fresh_picture.h"
 #include "serving/shopkeeper.h"
+#include "support/assets.h"
 #include "table/chef.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -166,6 +168,45 @@ protected:
     }
 };
 
+/// Draws the game on every picture, as the window would, once fast and once sharp, so that after a visit both can be
+/// held against a fresh picture.
+class Onlookers {
+public:
+    void look(const support::Player& player) {
+        // A game that was quit and started again is a new stage.
+        if (std::exchange(stage_, &player.stage()) != &player.stage()) {
+            fast_ = std::make_unique<Renderer>(support::studio(), width, height);
+            sharp_ = std::make_unique<Renderer>(support::studio(), width, height);
+        }
+        fast_->draw(player.stage().root(), Renderer::Quality::Fast);
+        sharp_->draw(player.stage().root(), Renderer::Quality::Sharp);
+    }
+
+    /// What differs from a fresh picture, if anything.
+    std::string differences(const support::Player& player) {
+        look(player);
+        std::string found;
+        for (const auto& [renderer, quality] :
+             {std::pair{fast_.get(), Renderer::Quality::Fast}, {sharp_.get(), Renderer::Quality::Sharp}}) {
+            const support::Difference difference = support::fromFresh(*renderer, quality, player.stage().root());
+            if (difference.pixels > 0)
+                found += fmt::format("{}: {}\n", quality == Renderer::Quality::Fast ? "fast" : "sharp",
+                                     difference.describe());
+        }
+        return found;
+    }
+
+private:
+    using Renderer = render::Renderer;
+    /// Pixels that are not whole units of the stage, and few of them.
+    static constexpr int width = 480;
+    static constexpr int height = 270;
+
+    const engine::Stage* stage_ = nullptr;
+    std::unique_ptr<Renderer> fast_;
+    std::unique_ptr<Renderer> sharp_;
+};
+
 /// What lives on the mode select once it is quiet: it shows nothing that moves.
 engine::Census atModeSelect(support::Player& player) {
     constexpr double quietMs = 2000;
@@ -207,6 +248,8 @@ TEST_P(StepMonkey, BreaksNothingLeavesNothingAndCanAlwaysGetHome) {
         support::Setup setup = place.setup;
         setup.seed = static_cast<std::uint32_t>(seed * 100 + number);
         support::Player fresh(setup);
+        std::unique_ptr<Onlookers> onlookers;
+        setup.spectator = [&onlookers](const support::Player& seen) { onlookers->look(seen); };
         const engine::Census before = atModeSelect(fresh);
 
         int onTheStep = 0;
@@ -216,6 +259,7 @@ TEST_P(StepMonkey, BreaksNothingLeavesNothingAndCanAlwaysGetHome) {
             // Printed beforehand, since a crash or a hang leaves no time for it.
             std::cout << place.name << " step " << number << ", seed " << seed << ", visit " << visits + 1 << std::endl;
             watchdog.restart();
+            onlookers = std::make_unique<Onlookers>();
             const PlayerPtr player = place.reach(number, setup);
             const Standing step(*player);
             game::Monkey monkey(*player, setup.seed + 7919 * visits);
@@ -228,6 +272,7 @@ TEST_P(StepMonkey, BreaksNothingLeavesNothingAndCanAlwaysGetHome) {
             };
             try {
                 onTheStep += monkey.play(actions - onTheStep, [&] { return Standing(*player) == step; });
+                EXPECT_EQ(onlookers->differences(*player), "") << "the pictures drawn frame by frame" << failure();
                 monkey.findTheTitleOrModeSelect();
                 const std::string after = describe(atModeSelect(*player));
                 failed = after != describe(before);

@@ -34,6 +34,18 @@ picture:
         - {name: right, art: test#square, at: [260, 200], fills: {face: "#0000ff"}}
         - {name: low, art: test#square, at: [640, 700]}
         - {name: words, text: [600, 100, 400, 100], value: Hello, color: "#ffffff", outline: "#00ff00"}
+cropped:
+  children:
+    - {name: under, box: [720, 220, 40, 40], color: "#ff0000"}
+    - {name: cover, crop: [850, 350, 100, 100], children: [{art: test#square, at: [900, 400], scale: 4, color: "#0000ff"}]}
+oval:
+  children:
+    - {name: cover, crop_oval: [700, 200, 399, 301], children: [{art: test#square, at: [900, 400], scale: 4, color: "#0000ff"}]}
+    - {name: dot, box: [0, 0, 3, 3], color: "#ffffff"}
+wiped:
+  children:
+    - {name: under, box: [720, 220, 40, 40], color: "#ff0000"}
+    - {name: cover, children: [{art: test#square, at: [900, 400], scale: 4, color: "#0000ff"}]}
 )") {}
 
     Color at(int x, int y) {
@@ -95,6 +107,54 @@ TEST_F(Rendering, WhatShowsThroughTheClearMarginOfAFilledDrawingIsRedrawn) {
     margined.moveTo({751, 700});
     EXPECT_EQ(at(686, 700), red);
     EXPECT_EQ(at(720, 700), blue);
+}
+
+TEST_F(Rendering, ADrawingHidesOnlyWhatLiesBeneathThePartOfItThatIsDrawn) {
+    // A box beneath a 400 px square, where a crop or a wipe cuts the square away.
+    for (const char* name : {"cropped", "wiped"}) {
+        Clip& scene = add(name);
+        Node& under = scene.child("under");
+        if (std::string(name) == "wiped")
+            scope.transition(scene.child("cover"), {.effect = Effect::Wipe, .ms = 1000, .from = Anchor::Bottom});
+        wait(300);
+        EXPECT_EQ(at(740, 240), red) << name;
+        EXPECT_EQ(at(900, 440), blue) << name;
+        under.setColor(Color{0x00ff00});
+        EXPECT_EQ(at(740, 240), Color{0x00ff00}) << name;
+        under.setX(-40);
+        EXPECT_EQ(at(740, 240), black) << name;
+        EXPECT_EQ(at(700, 240), Color{0x00ff00}) << name;
+        scene.remove();
+    }
+}
+
+TEST_F(Rendering, AnOvalCutIsTheSameWhereverTheDamageEnds) {
+    Node& dot = add("oval").child("dot");
+    // Pixels that are not whole units of the stage.
+    Renderer renderer(studio, 1920, 1080);
+    renderer.draw(stage.root(), Renderer::Quality::Sharp);
+    int differing = 0;
+    // Small damage that ends on every row and column near the oval's edges.
+    for (double offset = 0; offset < 12; offset += 0.75) {
+        for (const Point place : {Point{896 + offset, 196 + offset}, Point{696 + offset, 346 + offset}}) {
+            dot.moveTo(place);
+            renderer.draw(stage.root(), Renderer::Quality::Sharp);
+            Renderer fresh(studio, 1920, 1080);
+            fresh.draw(stage.root(), Renderer::Quality::Sharp);
+            for (int y = 0; y < 1080; ++y) {
+                for (int x = 0; x < 1920; ++x) differing += renderer.pixel(x, y) != fresh.pixel(x, y);
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+TEST(Covering, ASolidPartTooThinToKeepWhenStretchedHidesNothing) {
+    auto raster = std::make_shared<render::Raster>();
+    raster->box = {0, 0, 7, 100};
+    raster->solid = {3, 0, 1, 100};
+    const render::Item item{.raster = raster, .toPixels = {.a = 3, .d = 3}, .bounds = {0, 0, 21, 300}};
+    for (const Rect& pixels : {Rect{9, 100, 3, 3}, Rect{10, 100, 1, 1}}) EXPECT_FALSE(item.covers(pixels));
 }
 
 TEST_F(Rendering, ColoursGlowAndOverlappingHoles) {

@@ -1,0 +1,48 @@
+#include "render/fresh_picture.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+
+#include "support/assets.h"
+
+namespace support {
+
+using engine::Rect;
+using render::Renderer;
+
+std::string Difference::describe() const {
+    return fmt::format("{} px up to {} levels within [{}, {}, {}, {}]", pixels, mostLevels, around.x, around.y,
+                       around.width, around.height);
+}
+
+Difference fromFresh(const Renderer& drawn, Renderer::Quality quality, const engine::Node& root) {
+    const auto width = cairo_image_surface_get_width(drawn.image());
+    const auto height = cairo_image_surface_get_height(drawn.image());
+    Renderer fresh(studio(), width, height);
+    fresh.draw(root, Renderer::Quality::Sharp);
+    // Where either picture draws what the fast one stretched.
+    const std::vector<std::uint64_t> stretched =
+        quality == Renderer::Quality::Fast ? drawn.stretched() : std::vector<std::uint64_t>{};
+    std::vector<Rect> excepted = drawn.boundsOf(stretched);
+    std::ranges::copy(fresh.boundsOf(stretched), std::back_inserter(excepted));
+    Difference found;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const engine::Color one = drawn.pixel(x, y);
+            const engine::Color other = fresh.pixel(x, y);
+            if (one == other) continue;
+            const Rect pixel{static_cast<double>(x), static_cast<double>(y), 1, 1};
+            if (std::ranges::any_of(excepted, [&](const Rect& rect) { return rect.overlaps(pixel); })) continue;
+            ++found.pixels;
+            found.mostLevels = std::max({found.mostLevels, std::abs(one.red() - other.red()),
+                                         std::abs(one.green() - other.green()), std::abs(one.blue() - other.blue())});
+            found.around = found.around.united(pixel);
+        }
+    }
+    return found;
+}
+
+}  // namespace support
