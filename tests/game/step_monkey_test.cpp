@@ -3,7 +3,9 @@
 // title or the mode select, and everything the step or level started has gone with it.
 //
 // Each recipe and mode is a test of its own. The seed is the date unless MONKEY_SEED names one; MONKEY_ACTIONS sets
-// the actions at each step (300), and MONKEY_STEP plays one step only. A failure prints what replays it, e.g.
+// the actions at each step (300), and MONKEY_STEP plays one step only. MONKEY_PICTURES=N draws every Nth picture of a
+// visit before the last is held against a fresh one (6; 1 draws every one, and 0, as under the sanitizers, none). A
+// failure prints what replays it, e.g.
 //   MONKEY_SEED=20261229 MONKEY_STEP=7 build-sanitize/game_tests --gtest_filter='*StepMonkey*conenew1'
 
 #include <gtest/gtest.h>
@@ -168,23 +170,27 @@ protected:
     }
 };
 
-/// Draws the game on every picture, as the window would, once fast and once sharp, so that after a visit both can be
-/// held against a fresh picture.
+/// Pictures drawn at both qualities cost several times the play itself, and many times more under the sanitizers, whose
+/// round leaves them to the renderer's own tests.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int picturesDrawn = 0;
+#else
+constexpr int picturesDrawn = 6;
+#endif
+
+/// Draws the game on every `every`th picture, as a window that falls behind would, once fast and once sharp, so that
+/// after a visit both can be held against a fresh picture.
 class Onlookers {
 public:
+    explicit Onlookers(int every) : every_(every) {}
+
     void look(const support::Player& player) {
-        // A game that was quit and started again is a new stage.
-        if (std::exchange(stage_, &player.stage()) != &player.stage()) {
-            fast_ = std::make_unique<Renderer>(support::studio(), width, height);
-            sharp_ = std::make_unique<Renderer>(support::studio(), width, height);
-        }
-        fast_->draw(player.stage().root(), Renderer::Quality::Fast);
-        sharp_->draw(player.stage().root(), Renderer::Quality::Sharp);
+        if (++seen_ % every_ == 0) draw(player);
     }
 
     /// What differs from a fresh picture, if anything.
     std::string differences(const support::Player& player) {
-        look(player);
+        draw(player);
         std::string found;
         for (const auto& [renderer, quality] :
              {std::pair{fast_.get(), Renderer::Quality::Fast}, {sharp_.get(), Renderer::Quality::Sharp}}) {
@@ -198,10 +204,23 @@ public:
 
 private:
     using Renderer = render::Renderer;
+
+    void draw(const support::Player& player) {
+        // A game that was quit and started again is a new stage.
+        if (std::exchange(stage_, &player.stage()) != &player.stage()) {
+            fast_ = std::make_unique<Renderer>(support::studio(), width, height);
+            sharp_ = std::make_unique<Renderer>(support::studio(), width, height);
+        }
+        fast_->draw(player.stage().root(), Renderer::Quality::Fast);
+        sharp_->draw(player.stage().root(), Renderer::Quality::Sharp);
+    }
+
     /// Pixels that are not whole units of the stage, and few of them.
     static constexpr int width = 480;
     static constexpr int height = 270;
 
+    int every_;
+    int seen_ = 0;
     const engine::Stage* stage_ = nullptr;
     std::unique_ptr<Renderer> fast_;
     std::unique_ptr<Renderer> sharp_;
@@ -238,18 +257,20 @@ TEST_P(StepMonkey, BreaksNothingLeavesNothingAndCanAlwaysGetHome) {
     const int seed = setting("MONKEY_SEED", todaysSeed());
     const int actions = setting("MONKEY_ACTIONS", 300);
     const int only = setting("MONKEY_STEP", 0);
+    const int pictures = setting("MONKEY_PICTURES", picturesDrawn);
     const int mostVisits = std::max(5, actions / 15);
     Watchdog watchdog(std::chrono::seconds(60 + actions / 20));
     for (int number = 1; number <= place.steps; ++number) {
         if (only && number != only) continue;
         const std::string replay = fmt::format(
-            "MONKEY_SEED={} MONKEY_STEP={} MONKEY_ACTIONS={} build-sanitize/game_tests --gtest_filter='*StepMonkey*{}'",
-            seed, number, actions, place.name);
+            "MONKEY_SEED={} MONKEY_STEP={} MONKEY_ACTIONS={} MONKEY_PICTURES={} build-sanitize/game_tests "
+            "--gtest_filter='*StepMonkey*{}'",
+            seed, number, actions, pictures, place.name);
         support::Setup setup = place.setup;
         setup.seed = static_cast<std::uint32_t>(seed * 100 + number);
         support::Player fresh(setup);
         std::unique_ptr<Onlookers> onlookers;
-        setup.spectator = [&onlookers](const support::Player& seen) { onlookers->look(seen); };
+        if (pictures > 0) setup.spectator = [&onlookers](const support::Player& seen) { onlookers->look(seen); };
         const engine::Census before = atModeSelect(fresh);
 
         int onTheStep = 0;
@@ -259,7 +280,7 @@ TEST_P(StepMonkey, BreaksNothingLeavesNothingAndCanAlwaysGetHome) {
             // Printed beforehand, since a crash or a hang leaves no time for it.
             std::cout << place.name << " step " << number << ", seed " << seed << ", visit " << visits + 1 << std::endl;
             watchdog.restart();
-            onlookers = std::make_unique<Onlookers>();
+            onlookers = std::make_unique<Onlookers>(pictures);
             const PlayerPtr player = place.reach(number, setup);
             const Standing step(*player);
             game::Monkey monkey(*player, setup.seed + 7919 * visits);
@@ -272,7 +293,9 @@ TEST_P(StepMonkey, BreaksNothingLeavesNothingAndCanAlwaysGetHome) {
             };
             try {
                 onTheStep += monkey.play(actions - onTheStep, [&] { return Standing(*player) == step; });
-                EXPECT_EQ(onlookers->differences(*player), "") << "the pictures drawn frame by frame" << failure();
+                if (pictures > 0) {
+                    EXPECT_EQ(onlookers->differences(*player), "") << "the pictures drawn frame by frame" << failure();
+                }
                 monkey.findTheTitleOrModeSelect();
                 const std::string after = describe(atModeSelect(*player));
                 failed = after != describe(before);
