@@ -30,6 +30,16 @@ bool among(const std::vector<Handle<>>& handles, const Node& node) {
     return std::ranges::find(handles, &node, &Handle<>::get) != handles.end();
 }
 
+/// Whether the handles are of the node and its ancestors, innermost first.
+bool areLineageOf(const std::vector<Handle<>>& handles, const Node& node) {
+    const Node* next = &node;
+    for (const Handle<>& handle : handles) {
+        if (!next || handle.get() != next) return false;
+        next = next->parent();
+    }
+    return !next;
+}
+
 }  // namespace
 
 struct Input::Drag : Job {
@@ -168,9 +178,12 @@ std::shared_ptr<Node> Input::pointAt(Point position) {
 }
 
 void Input::hover(Node& target) {
-    const auto left = std::exchange(underPointer_, handlesOf(target.lineage()));
-    for (const Handle<>& node : left) {
-        if (node && !among(underPointer_, *node)) node->setButtonState(Node::ButtonState::Rest);
+    // The pointer mostly stays over the same thing while the picture changes around it.
+    if (!areLineageOf(underPointer_, target)) {
+        const auto left = std::exchange(underPointer_, handlesOf(target.lineage()));
+        for (const Handle<>& node : left) {
+            if (node && !among(underPointer_, *node)) node->setButtonState(Node::ButtonState::Rest);
+        }
     }
     showButtonStates();
 

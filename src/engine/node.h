@@ -201,17 +201,10 @@ private:
     void setKeyed(Color color);
     void setButtonState(ButtonState state);
 
+    // What every walk through the tree reads comes first, so that a walk touches few lines of memory a node: the
+    // tree is walked several times a frame, and between frames the processor forgets it.
     Stage& stage_;
     Kind kind_;
-    std::uint64_t id_;
-    std::string name_;
-    Node* parent_ = nullptr;
-    std::vector<std::shared_ptr<Node>> children_;
-    std::array<double, propertyCount> values_{0, 0, 1, 1, 0, 1, 1};
-    std::bitset<propertyCount> setByCode_;
-    std::optional<Color> color_;
-    std::optional<Crop> crop_;
-    std::vector<Circle> erased_;
     Effect effect_ = Effect::None;
     Anchor anchor_ = Anchor::Centre;
     ButtonState buttonState_ = ButtonState::Rest;
@@ -224,6 +217,15 @@ private:
     bool button_ = false;
     /// Takes back the rotations of everything around it.
     bool upright_ = false;
+    std::uint64_t id_;
+    Node* parent_ = nullptr;
+    std::vector<std::shared_ptr<Node>> children_;
+    std::array<double, propertyCount> values_{0, 0, 1, 1, 0, 1, 1};
+    std::optional<Color> color_;
+    std::bitset<propertyCount> setByCode_;
+    std::string name_;
+    std::optional<Crop> crop_;
+    std::vector<Circle> erased_;
     std::unique_ptr<Hooks> hooks_;
 };
 

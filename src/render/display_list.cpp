@@ -114,8 +114,11 @@ bool Item::covers(const Rect& pixels) const {
     return !solid.empty() && nearestPixels(toPixels.apply(solid)).intersection(bounds).intersection(pixels) == pixels;
 }
 
-void Item::findInkRows() {
-    if (!raster || toPixels.upright()) return;
+void Item::fitToInk() {
+    if (!raster) return;
+    // Nothing is drawn outside the ink: a drawing as large as the stage with a table at its foot is a table.
+    bounds = bounds.intersection(outerPixels(toPixels.apply(raster->inkBox).grown(aligned() ? 0 : 1)));
+    if (toPixels.upright() || bounds.empty()) return;
     const double first = std::floor(bounds.y / inkBand);
     const auto bands = static_cast<std::size_t>(std::floor((bounds.bottom() - 1) / inkBand) - first + 1);
     std::vector<std::pair<double, double>> spans(bands, {bounds.right(), bounds.x});
@@ -132,7 +135,7 @@ void Item::findInkRows() {
             right = std::max(right, reach.right());
         }
     };
-    for (const Rect& ink : raster->ink()) {
+    for (const Rect& ink : raster->ink) {
         for (double x = ink.x; x < ink.right(); x += ink.height)
             addInk({x, ink.y, std::min(ink.height, ink.right() - x), ink.height});
     }
@@ -270,7 +273,11 @@ void Flattener::addLeaf(const Node& node, const Context& context) {
         if (std::exchange(history.shape, shape) != shape) history.restsFrom = now_ + restMs;
         history.lastList = lists_;
         const Subject subject = subjectOf(node, context, history);
-        if (!m.apply(subject.bounds).overlaps(context.limit)) return;
+        if (!m.apply(subject.bounds).overlaps(context.limit)) {
+            // The cache is free to let go of it meanwhile.
+            history.raster = nullptr;
+            return;
+        }
 
         item.raster = rasterFor(subject, shape, history);
         item.rect = item.raster->box;
@@ -303,7 +310,8 @@ Subject Flattener::subjectOf(const Node& node, const Context& context, History& 
         const auto color = artwork.takesColor() ? context.color : std::nullopt;
         const std::uint64_t key =
             mixed(withText(std::bit_cast<std::uintptr_t>(&artwork), drawing.fills()), color ? color->rgb : ~0U);
-        return {key, artwork.bounds(), [&artwork, &drawing, color] { return artwork.painter(color, drawing.fills()); },
+        // Small enough for the function to hold without an allocation, as it is made for every drawing every frame.
+        return {key, artwork.bounds(), [&drawing, color] { return artworkOf(drawing).painter(color, drawing.fills()); },
                 Painting::OnAnyThread};
     }
     if (node.kind() == Node::Kind::Text) {
@@ -319,14 +327,20 @@ Subject Flattener::subjectOf(const Node& node, const Context& context, History& 
     return {mixed(2, picture.id()), picture.ownBounds(), [&picture] { return painterOf(picture); }};
 }
 
-RasterCache::Shared Flattener::rasterFor(const Subject& subject, const Matrix& shape, const History& history) {
-    if (sharp_) return cache_.exact(subject, shape);
+RasterCache::Shared Flattener::rasterFor(const Subject& subject, const Matrix& shape, History& history) {
     const bool resting = now_ >= history.restsFrom;
     // A room that is zoomed into lies mostly off the screen, and would take many screens of memory.
     const bool room = subject.bounds.width > engine::stageArea.width / 2;
-    if (room && (!resting || shape.scaleX() > deepestSharpZoom * resolution_.x))
-        return cache_.prompt(subject, {.a = resolution_.x, .d = resolution_.y});
-    return resting ? cache_.prompt(subject, shape) : cache_.stretchable(subject, shape, resolution_);
+    const bool asRoom = !sharp_ && room && (!resting || shape.scaleX() > deepestSharpZoom * resolution_.x);
+    // Most things keep the raster of the frame before, which is then not worth looking up.
+    const RasterCache::Shared& last = history.raster;
+    if (last && history.key == subject.key && last->hasShape(shape) && (sharp_ || resting) && !asRoom &&
+        cache_.use(*last))
+        return last;
+    history.key = subject.key;
+    if (sharp_) return history.raster = cache_.exact(subject, shape);
+    if (asRoom) return history.raster = cache_.prompt(subject, {.a = resolution_.x, .d = resolution_.y});
+    return history.raster = resting ? cache_.prompt(subject, shape) : cache_.stretchable(subject, shape, resolution_);
 }
 
 }  // namespace render

@@ -47,8 +47,8 @@ struct Item {
     /// Whether nothing shows through it anywhere within these pixels.
     bool covers(const engine::Rect& pixels) const;
     bool looksLike(const Item& other) const;
-    /// Once its raster is painted, finds its ink rows.
-    void findInkRows();
+    /// Once its raster is painted, narrows its bounds to the ink, and finds the ink rows of a turned one.
+    void fitToInk();
     /// The rectangles outside which it paints nothing.
     std::span<const engine::Rect> reach() const { return inkRows.empty() ? std::span(&bounds, 1) : inkRows; }
 };
@@ -86,6 +86,9 @@ private:
         unsigned textRevision = 0;
         engine::Rect textBounds;
         std::uint64_t textKey = 0;
+        /// The raster that the last list gave it, and the key of its subject then.
+        RasterCache::Shared raster;
+        std::uint64_t key = 0;
     };
 
     void visit(const engine::Node& node, Context context);
@@ -94,7 +97,7 @@ private:
     void addLeaf(const engine::Node& node, const Context& context);
     void addHalos(std::size_t first, const Context& context);
     Subject subjectOf(const engine::Node& node, const Context& context, History& history) const;
-    RasterCache::Shared rasterFor(const Subject& subject, const engine::Matrix& shape, const History& history);
+    RasterCache::Shared rasterFor(const Subject& subject, const engine::Matrix& shape, History& history);
 
     const Studio& studio_;
     RasterCache& cache_;

@@ -79,6 +79,41 @@ Rect solidPart(const Raster& raster) {
             static_cast<double>(bottom - top)};
 }
 
+/// Where the raster's ink lies, square by square.
+void findInk(Raster& raster) {
+    constexpr int side = 16;
+    cairo_surface_t* surface = raster.surface.get();
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const auto inked = [&](int left, int top) {
+        for (int y = top; y < std::min(top + side, height); ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t{y} * stride);
+            if (std::any_of(row + left, row + std::min(left + side, width), [](std::uint32_t pixel) { return pixel; }))
+                return true;
+        }
+        return false;
+    };
+    const Rect& box = raster.box;
+    std::vector<Rect>& ink = raster.ink;
+    for (int top = 0; top < height; top += side) {
+        for (int left = 0; left < width; left += side) {
+            if (!inked(left, top)) continue;
+            const double right = std::min(left + side, width);
+            const double bottom = std::min(top + side, height);
+            Rect* last = ink.empty() ? nullptr : &ink.back();
+            if (last && last->y == box.y + top && last->right() == box.x + left) {
+                last->width = box.x + right - last->x;
+            } else {
+                ink.push_back({box.x + left, box.y + top, right - left, bottom - top});
+            }
+        }
+    }
+    raster.inkBox = ink.empty() ? Rect{} : ink.front();
+    for (const Rect& rect : ink) raster.inkBox = raster.inkBox.united(rect);
+}
+
 Raster blankRaster(const Rect& bounds, const Matrix& shape) {
     return {.shape = shape, .box = wholePixels(shape.apply(bounds))};
 }
@@ -98,6 +133,7 @@ void paint(Raster& raster, const Painter& painter) {
         raster.surface = makeSurface(width, height);
     }
     raster.solid = solidPart(raster);
+    findInk(raster);
 }
 
 Raster painted(Raster raster, const Painter& painter) {
@@ -141,38 +177,6 @@ bool Raster::hasShape(const Matrix& other) const {
     return sameShape(shape, other);
 }
 
-const std::vector<Rect>& Raster::ink() const {
-    if (knownInk) return *knownInk;
-    constexpr int side = 16;
-    knownInk.emplace();
-    const int width = cairo_image_surface_get_width(surface.get());
-    const int height = cairo_image_surface_get_height(surface.get());
-    const int stride = cairo_image_surface_get_stride(surface.get());
-    const unsigned char* data = cairo_image_surface_get_data(surface.get());
-    const auto inked = [&](int left, int top) {
-        for (int y = top; y < std::min(top + side, height); ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t{y} * stride);
-            if (std::any_of(row + left, row + std::min(left + side, width), [](std::uint32_t pixel) { return pixel; }))
-                return true;
-        }
-        return false;
-    };
-    for (int top = 0; top < height; top += side) {
-        for (int left = 0; left < width; left += side) {
-            if (!inked(left, top)) continue;
-            const double right = std::min(left + side, width);
-            const double bottom = std::min(top + side, height);
-            Rect* last = knownInk->empty() ? nullptr : &knownInk->back();
-            if (last && last->y == box.y + top && last->right() == box.x + left) {
-                last->width = box.x + right - last->x;
-            } else {
-                knownInk->push_back({box.x + left, box.y + top, right - left, bottom - top});
-            }
-        }
-    }
-    return *knownInk;
-}
-
 std::uint64_t mixed(std::uint64_t key, std::uint64_t value) {
     const std::uint64_t product = (key ^ value) * 0x9e3779b97f4a7c15 + key;
     return product ^ (product >> 29);
@@ -196,6 +200,12 @@ RasterCache::Shared RasterCache::find(std::uint64_t key, Fits fits) {
 
 RasterCache::Shared RasterCache::findExact(const Subject& subject, const Matrix& shape) {
     return find(subject.key, [&](const Matrix& held) { return sameShape(held, shape); });
+}
+
+bool RasterCache::use(const Raster& raster) const {
+    if (!raster.kept) return false;
+    raster.lastUse = frame_;
+    return true;
 }
 
 RasterCache::Shared RasterCache::exact(const Subject& subject, const Matrix& shape) {
@@ -296,6 +306,7 @@ void RasterCache::trim(std::size_t budget) {
         for (auto& [key, rasters] : rasters_) {
             const auto stale =
                 std::ranges::partition(rasters, [&](const auto& raster) { return raster->lastUse > lastStale; });
+            for (const auto& raster : stale) raster->kept = false;
             std::move(stale.begin(), stale.end(), std::back_inserter(dropped));
             rasters.erase(stale.begin(), stale.end());
         }

@@ -32,14 +32,15 @@ struct Raster {
     engine::Rect box;
     /// Where every pixel is opaque, in the coordinates of `box`; empty where none is found.
     engine::Rect solid;
-    std::uint64_t lastUse = 0;
+    /// Rectangles, in the coordinates of `box`, outside which every pixel is clear: rows of squares that hold ink.
+    std::vector<engine::Rect> ink;
+    /// What they span.
+    engine::Rect inkBox;
+    /// The cache's own bookkeeping.
+    mutable std::uint64_t lastUse = 0;
+    mutable bool kept = true;
 
     bool hasShape(const engine::Matrix& other) const;
-    /// Rectangles, in the coordinates of `box`, outside which every pixel is clear: rows of squares that hold ink.
-    const std::vector<engine::Rect>& ink() const;
-
-    /// What `ink` found, once it has looked.
-    mutable std::optional<std::vector<engine::Rect>> knownInk;
 };
 
 /// Rasters by subject. New ones are blank until `paintNew`. Those used least recently are dropped when they exceed
@@ -58,6 +59,8 @@ public:
     /// An upright raster that can be stretched to `shape` without showing it, so that a growing or turning
     /// thing needs no new raster for each frame. `resolution` is the output's own scale.
     Shared stretchable(const Subject& subject, const engine::Matrix& shape, engine::Point resolution);
+    /// Counts a raster that it handed out before as used in this frame, if it still keeps it.
+    bool use(const Raster& raster) const;
     /// A raster's silhouette in white, spread by `radius` pixels.
     Shared halo(const Raster& raster, double radius);
 

@@ -150,7 +150,7 @@ std::vector<Rect> Renderer::draw(const engine::Node& root, Quality quality, cons
                                           quality == Quality::Sharp);
     cache_.trim(static_cast<std::size_t>(pixels.width * pixels.height * 4 * cachedScreens));
     cache_.paintNew();
-    for (Item& item : list) item.findInkRows();
+    for (Item& item : list) item.fitToInk();
     const std::vector<Rect> damage = drawn == 0 ? std::vector{pixels} : damageBetween(shown_, list);
     ++work_.lists;
     work_.pictures += !damage.empty();

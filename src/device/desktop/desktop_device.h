@@ -28,6 +28,8 @@ public:
     /// Turns one of SDL's events into what it means to the game.
     void handle(const SDL_Event& event);
     bool quitting() const { return quitting_; }
+    /// Whether it has a sensor to read, which nothing wakes the process for.
+    bool readsSensors() const { return accelerometer_ != nullptr; }
 
     Audio& audio() override { return audio_; }
     std::string language() const override;

@@ -11,6 +11,8 @@ namespace device {
 namespace {
 
 constexpr double shortestPictureMs = 1000.0 / 60;
+/// The longest that the loop goes without asking SDL for events.
+constexpr double pumpMs = 100;
 /// After a stall the game goes on from where it was, instead of racing through what was missed.
 constexpr double longestCatchUpMs = 4 * engine::frameMs;
 
@@ -45,15 +47,21 @@ private:
     /// Until the next frame, timer or event, but never for less than the rest of one picture's time. With no event
     /// on the way the process wakes once: every wakeup costs the event pump a round trip to the display.
     void sleep() const {
-        const double idle = stage_.clock().animating() ? 0 : stage_.clock().idleTime();
+        double idle = stage_.clock().animating() ? 0 : stage_.clock().idleTime();
+        if (device_.readsSensors()) idle = std::min(idle, engine::frameMs);
         if (const double rest = fedUntil_ + idle - realTime(); idle > shortestPictureMs && rest > 0)
-            SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(rest)));
+            window_.awaitEvents(rest);
         if (const double rest = fedUntil_ + shortestPictureMs - realTime(); rest > 0)
             SDL_Delay(static_cast<Uint32>(std::ceil(rest)));
     }
 
-    /// Of a run of mouse moves only the last one counts.
+    /// Of a run of mouse moves only the last one counts. SDL is asked only when the display may have said something,
+    /// or now and then for what SDL hears itself, such as a signal to quit: asking costs more than a still picture.
     void feedEvents() {
+        const double now = realTime();
+        if (!window_.mayHaveEvents() && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) && now < pumpedAt_ + pumpMs)
+            return;
+        pumpedAt_ = now;
         std::optional<SDL_Event> move;
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_MOUSEMOTION) {
@@ -80,6 +88,7 @@ private:
     engine::Stage& stage_;
     render::Renderer& renderer_;
     double fedUntil_ = realTime();
+    double pumpedAt_ = 0;
     /// Whether the window's pixels must be fetched and drawn anew.
     bool stale_ = true;
 };

@@ -1,5 +1,9 @@
 #include "device/desktop/window.h"
 
+#include <SDL_syswm.h>
+#include <poll.h>
+
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -44,6 +48,10 @@ Window::Window(bool fullScreen) : awaitsFullScreen_(fullScreen) {
     if (!window_) fail("cannot open a window");
     SDL_SetWindowMinimumSize(window_.get(), 320, 192);
     hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (SDL_GetWindowWMInfo(window_.get(), &system) && system.subsystem == SDL_SYSWM_X11)
+        display_ = system.info.x11.display;
 }
 
 Window::Pixels Window::pixels() {
@@ -68,6 +76,24 @@ void Window::present(const std::vector<engine::Rect>& damage) {
     if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size()));
     // SDL waits a tenth of a second for the window manager here, so the first picture goes before it.
     if (std::exchange(awaitsFullScreen_, false)) SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::awaitEvents(double ms) const {
+    const int timeout = static_cast<int>(std::ceil(ms));
+    if (!display_) {
+        SDL_WaitEventTimeout(nullptr, timeout);
+        return;
+    }
+    // Drawing asks the display for answers, and Xlib keeps what came with them: the connection then holds nothing.
+    if (XEventsQueued(display_, QueuedAlready) > 0) return;
+    pollfd connection{.fd = ConnectionNumber(display_), .events = POLLIN};
+    poll(&connection, 1, timeout);
+}
+
+bool Window::mayHaveEvents() const {
+    if (!display_ || XEventsQueued(display_, QueuedAlready) > 0) return true;
+    pollfd connection{.fd = ConnectionNumber(display_), .events = POLLIN};
+    return poll(&connection, 1, 0) != 0;
 }
 
 void Window::setHandCursor(bool hand) {

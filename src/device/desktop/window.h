@@ -7,6 +7,8 @@
 #include "engine/geometry.h"
 #include "engine/owned.h"
 
+struct _XDisplay;
+
 namespace device {
 
 /// The game's window, as plain pixels that the stage is stretched over.
@@ -26,6 +28,11 @@ public:
     Pixels pixels();
     void present(const std::vector<engine::Rect>& damage);
     void setHandCursor(bool hand);
+    /// Sleeps until the display has something to say, or for `ms`. Asks the display nothing: SDL's own wait does,
+    /// several times over, which costs an idle screen more than its pictures.
+    void awaitEvents(double ms) const;
+    /// Whether the display may have said anything since it was last heard; asks it nothing.
+    bool mayHaveEvents() const;
     engine::Point toStage(int x, int y) const;
 
 private:
@@ -39,6 +46,8 @@ private:
     /// Stands between the renderer and a window whose pixels have another format.
     engine::Owned<SDL_Surface, SDL_FreeSurface> converted_;
     engine::Owned<SDL_Cursor, SDL_FreeCursor> hand_;
+    /// Xlib's connection, where there is one.
+    _XDisplay* display_ = nullptr;
     bool awaitsFullScreen_;
     bool showsHand_ = false;
 };
