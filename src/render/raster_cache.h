@@ -61,6 +61,8 @@ public:
     Shared stretchable(const Subject& subject, const engine::Matrix& shape, engine::Point resolution);
     /// Counts a raster that it handed out before as used in this frame, if it still keeps it.
     bool use(const Raster& raster) const;
+    /// Whether the frame being made uses the raster.
+    bool usedNow(const Raster& raster) const { return raster.lastUse == frame_; }
     /// A raster's silhouette in white, spread by `radius` pixels.
     Shared halo(const Raster& raster, double radius);
 

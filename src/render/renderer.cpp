@@ -54,6 +54,18 @@ Rect regionOf(const Cut* cut, Rect area) {
     return area;
 }
 
+/// Adds the outline of what a cut leaves, to be filled by the even-odd rule; false where it leaves all of `whole`.
+bool addCut(cairo_t* canvas, const Cut& cut, const Rect& whole) {
+    if (cut.kind == Cut::Kind::OutsideOval) {
+        if (!cut.toPixels.apply(cut.rect).overlaps(whole)) return false;
+        addRect(canvas, whole);
+    }
+    transform(canvas, cut.toPixels);
+    cut.kind == Cut::Kind::InsideRect ? addRect(canvas, cut.rect) : addOval(canvas, cut.rect);
+    cairo_identity_matrix(canvas);
+    return true;
+}
+
 /// How much of each pixel of `whole` its cuts leave, times what a box covers. The smoothed edge of a cut comes out
 /// the same only when it is worked out over the same pixels, whatever part of them is to be painted.
 Surface coverageOf(const Item& item, const Rect& whole) {
@@ -61,26 +73,25 @@ Surface coverageOf(const Item& item, const Rect& whole) {
     cairo_surface_set_device_offset(mask.get(), -whole.x, -whole.y);
     const Canvas canvas(cairo_create(mask.get()));
     cairo_t* const on = canvas.get();
-    if (item.raster) {
-        cairo_paint(on);
-    } else {
+    cairo_set_fill_rule(on, CAIRO_FILL_RULE_EVEN_ODD);
+    const Cut* cut = item.cut.get();
+    if (!item.raster) {
         cairo_set_source_rgba(on, 0, 0, 0, item.alpha);
         transform(on, item.toPixels);
         addRoundedRect(on, item.rect, item.radius);
-        cairo_fill(on);
         cairo_identity_matrix(on);
+        cairo_fill(on);
+    } else if (cut) {
+        // A raster's coverage is its cuts' alone: the innermost is filled, which costs only for the pixels that it
+        // touches, and the outer ones cut that down.
+        addCut(on, *cut, whole) ? cairo_fill(on) : cairo_paint(on);
+        cut = cut->outer.get();
+    } else {
+        cairo_paint(on);
     }
     cairo_set_operator(on, CAIRO_OPERATOR_DEST_IN);
-    cairo_set_fill_rule(on, CAIRO_FILL_RULE_EVEN_ODD);
-    for (const Cut* cut = item.cut.get(); cut; cut = cut->outer.get()) {
-        if (cut->kind == Cut::Kind::OutsideOval) {
-            if (!cut->toPixels.apply(cut->rect).overlaps(whole)) continue;
-            addRect(on, whole);
-        }
-        transform(on, cut->toPixels);
-        cut->kind == Cut::Kind::InsideRect ? addRect(on, cut->rect) : addOval(on, cut->rect);
-        cairo_identity_matrix(on);
-        cairo_fill(on);
+    for (; cut; cut = cut->outer.get()) {
+        if (addCut(on, *cut, whole)) cairo_fill(on);
     }
     return mask;
 }
@@ -148,6 +159,12 @@ std::vector<Rect> Renderer::draw(const engine::Node& root, Quality quality, cons
     const engine::Matrix scale{.a = pixels.width / view.width, .d = pixels.height / view.height};
     DisplayList list = flattener_.flatten(root, scale * engine::Matrix{.tx = -view.x, .ty = -view.y}, pixels,
                                           quality == Quality::Sharp);
+    // The last picture's rasters that this one does not use are let go of before the new ones are painted, which
+    // would otherwise be made while those are still held. A stand-in keeps the two pictures' items apart.
+    static const RasterCache::Shared letGo = std::make_shared<const Raster>();
+    for (Item& item : shown_) {
+        if (item.raster && !cache_.usedNow(*item.raster)) item.raster = letGo;
+    }
     cache_.trim(static_cast<std::size_t>(pixels.width * pixels.height * 4 * cachedScreens));
     cache_.paintNew();
     for (Item& item : list) item.fitToInk();
@@ -156,7 +173,7 @@ std::vector<Rect> Renderer::draw(const engine::Node& root, Quality quality, cons
     work_.pictures += !damage.empty();
     shown_ = std::move(list);
     if (!damage.empty()) repaint(damage);
-    std::erase_if(coverages_, [&](const auto& entry) { return entry.second.lastList != work_.lists; });
+    keepCoveragesShown();
     cairo_surface_flush(image());
     return damage;
 }
@@ -177,7 +194,7 @@ std::vector<Rect> Renderer::boundsOf(const std::vector<std::uint64_t>& things) c
     return found;
 }
 
-cairo_surface_t* Renderer::coverage(const Item& item) const {
+Renderer::CoverageKey Renderer::coverageKeyOf(const Item& item) const {
     std::uint64_t key = item.cut ? item.cut->key : 1;
     const auto add = [&key](std::initializer_list<double> numbers) {
         for (const double number : numbers) key = mixed(key, std::bit_cast<std::uint64_t>(number));
@@ -188,10 +205,28 @@ cairo_surface_t* Renderer::coverage(const Item& item) const {
     if (!item.raster)
         add({item.alpha, item.rect.x, item.rect.y, item.rect.width, item.rect.height, item.radius, m.a, m.b, m.c, m.d,
              m.tx, m.ty});
+    return {key, whole};
+}
+
+cairo_surface_t* Renderer::coverage(const Item& item) const {
+    const auto [key, whole] = coverageKeyOf(item);
     auto [known, made] = coverages_.try_emplace(key);
     if (made) known->second.mask = coverageOf(item, whole);
-    known->second.lastList = work_.lists;
     return known->second.mask.get();
+}
+
+void Renderer::keepCoveragesShown() {
+    // A mask lasts while the picture shows its item, painted or not: a thing that something passes over is
+    // painted again in only some pictures.
+    const Cut* lastCut = nullptr;
+    for (const Item& item : shown_) {
+        if (!item.cut && item.radius <= 0) continue;
+        // The rasters that one cut cuts share its coverage, and often follow each other.
+        if (item.raster && std::exchange(lastCut, item.cut.get()) == item.cut.get()) continue;
+        if (const auto known = coverages_.find(coverageKeyOf(item).key); known != coverages_.end())
+            known->second.lastList = work_.lists;
+    }
+    std::erase_if(coverages_, [&](const auto& entry) { return entry.second.lastList != work_.lists; });
 }
 
 engine::Color Renderer::pixel(int x, int y) const {

@@ -53,6 +53,14 @@ private:
     void repaint(const std::vector<engine::Rect>& damage) const;
     /// How much of each of its pixels a cut item covers, kept while the pictures show it.
     cairo_surface_t* coverage(const Item& item) const;
+    struct CoverageKey {
+        std::uint64_t key;
+        engine::Rect whole;
+    };
+    /// What a cut item's coverage depends on, and the pixels that it spans.
+    CoverageKey coverageKeyOf(const Item& item) const;
+    /// Lets go of the coverages that no item of the picture shown needs.
+    void keepCoveragesShown();
 
     struct Coverage {
         Surface mask;
