@@ -8,6 +8,7 @@
 
 #include "engine/stage.h"
 #include "render/raster_cache.h"
+#include "render/compositing.h"
 
 namespace render {
 namespace {
@@ -119,11 +120,21 @@ void paintCutItem(cairo_t* canvas, const Item& item, const Parts& parts, cairo_s
     cairo_restore(canvas);
 }
 
+/// A turned raster is painted only in the rows of its ink: stretching costs for every pixel that it covers.
+void paintTurnedItem(cairo_t* canvas, const Item& item, const Parts& parts, Parts& boxes) {
+    boxes.clear();
+    for (const Rect& part : parts) {
+        for (const Rect& row : item.reach()) {
+            if (const Rect box = part.intersection(row); !box.empty()) boxes.push_back(box);
+        }
+    }
+    paintTurned(cairo_get_target(canvas), item.raster->surface.get(),
+                (item.toPixels * engine::Matrix{.tx = item.rect.x, .ty = item.rect.y}).inverted(), boxes, item.alpha);
+}
+
 void paintItem(cairo_t* canvas, const Item& item, const Parts& parts) {
     cairo_save(canvas);
     clipTo(canvas, parts);
-    // Stretching costs for every pixel that it covers, so a turned raster is painted only in the rows of its ink.
-    if (!item.inkRows.empty()) clipTo(canvas, item.inkRows);
     transform(canvas, item.toPixels);
     if (item.raster) {
         cairo_set_source_surface(canvas, item.raster->surface.get(), item.rect.x, item.rect.y);
@@ -262,6 +273,7 @@ void Renderer::repaint(const std::vector<Rect>& damage) const {
     }
     // Each item is painted once, in all the rectangles that show it: a painting costs much beside its pixels.
     Parts parts;
+    Parts boxes;
     for (std::size_t index = 0; index < shown_.size(); ++index) {
         parts.clear();
         for (std::size_t rect = 0; rect < damage.size(); ++rect) {
@@ -272,6 +284,8 @@ void Renderer::repaint(const std::vector<Rect>& damage) const {
         // A rounded box, like a cut, has smoothed edges that come out the same only over the same pixels.
         if (const Item& item = shown_[index]; item.cut || item.radius > 0) {
             paintCutItem(canvas.get(), item, parts, coverage(item));
+        } else if (item.raster && !item.toPixels.upright()) {
+            paintTurnedItem(canvas.get(), item, parts, boxes);
         } else {
             paintItem(canvas.get(), item, parts);
         }
