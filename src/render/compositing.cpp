@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+
+#include <emmintrin.h>
 
 namespace render {
 namespace {
@@ -13,37 +16,35 @@ constexpr std::uint32_t fullWeight = 1U << weightBits;
 constexpr int fractionBits = 16;
 constexpr double fixedOne = 1 << fractionBits;
 
-constexpr std::uint64_t lowBytes = 0x00ff00ff00ff00ff;
-
-/// Blue, red, green and alpha, in that order, each in a lane of 16 bits.
-std::uint64_t lanes(std::uint32_t pixel) {
-    return (std::uint64_t{pixel & 0xff00ff00} << 24) | (pixel & 0x00ff00ff);
+/// Two neighbouring pixels, each channel in a lane of 16 bits.
+__m128i widened(std::uint64_t pair) {
+    return _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(pair)), _mm_setzero_si128());
 }
 
-/// The four neighbours weighed across, `right` out of the full weight, then down.
-std::uint64_t mix(std::uint32_t topLeft, std::uint32_t topRight, std::uint32_t bottomLeft, std::uint32_t bottomRight,
-                  std::uint32_t right, std::uint32_t down) {
-    const std::uint64_t top = lanes(topLeft) * (fullWeight - right) + lanes(topRight) * right;
-    const std::uint64_t bottom = lanes(bottomLeft) * (fullWeight - right) + lanes(bottomRight) * right;
-    // Weighed twice, a lane needs 32 bits: blue and green first, then red and alpha.
-    constexpr std::uint64_t everyOther = 0x0000ffff0000ffff;
-    constexpr std::uint64_t half = 1U << (2 * weightBits - 1);
-    const auto weighDown = [&](int shift) {
-        const std::uint64_t sum =
-            ((top >> shift) & everyOther) * (fullWeight - down) + ((bottom >> shift) & everyOther) * down;
-        return ((sum + (half | half << 32)) >> (2 * weightBits)) & 0x000000ff000000ff;
-    };
-    return weighDown(0) | weighDown(16) << 16;
+/// The four neighbours, above and below, weighed down by `down` out of the full weight, then across by `right`, as
+/// the channels of one premultiplied pixel in lanes of 16 bits.
+__m128i mix(std::uint64_t above, std::uint64_t below, std::uint32_t right, std::uint32_t down) {
+    const auto weight = [](std::uint32_t w) { return _mm_set1_epi16(static_cast<short>(w)); };
+    // Left and right of each channel, up to 255 times the full weight.
+    const __m128i columns = _mm_add_epi16(_mm_mullo_epi16(widened(above), weight(fullWeight - down)),
+                                          _mm_mullo_epi16(widened(below), weight(down)));
+    const __m128i pairs = _mm_unpacklo_epi16(columns, _mm_srli_si128(columns, 8));
+    const __m128i across = _mm_set1_epi32(static_cast<int>((right << 16) | (fullWeight - right)));
+    const __m128i sums = _mm_madd_epi16(pairs, across);
+    constexpr int bits = 2 * weightBits;
+    const __m128i channels = _mm_srli_epi32(_mm_add_epi32(sums, _mm_set1_epi32(1 << (bits - 1))), bits);
+    return _mm_packs_epi32(channels, channels);
 }
 
 /// A premultiplied pixel, in lanes, over one of 32-bit RGB.
-std::uint32_t over(std::uint64_t pixel, std::uint32_t under) {
-    const std::uint64_t behind = lanes(under) & 0x000000ff00ff00ff;
+std::uint32_t over(__m128i pixel, std::uint32_t under) {
+    const __m128i behind = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(under)), _mm_setzero_si128());
+    const __m128i clear = _mm_sub_epi16(_mm_set1_epi16(255), _mm_shufflelo_epi16(pixel, _MM_SHUFFLE(3, 3, 3, 3)));
     // Divided by 255 and rounded, as pixman does.
-    std::uint64_t shown = behind * (255 - (pixel >> 48)) + 0x0080008000800080;
-    shown = ((shown + ((shown >> 8) & lowBytes)) >> 8) & lowBytes;
-    const std::uint64_t sum = pixel + shown;
-    return 0xff000000 | static_cast<std::uint32_t>(sum & 0x00ff00ff) | static_cast<std::uint32_t>((sum >> 24) & 0xff00);
+    __m128i shown = _mm_add_epi16(_mm_mullo_epi16(behind, clear), _mm_set1_epi16(0x80));
+    shown = _mm_srli_epi16(_mm_add_epi16(shown, _mm_srli_epi16(shown, 8)), 8);
+    const __m128i sum = _mm_add_epi16(pixel, shown);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum))) | 0xff000000;
 }
 
 struct Pixels {
@@ -79,13 +80,19 @@ void narrow(int& first, int& last, std::int64_t start, std::int64_t step, int si
 
 }  // namespace
 
-void paintTurned(cairo_surface_t* target, cairo_surface_t* raster, const engine::Matrix& toRaster,
+void paintTurned(cairo_surface_t* target, const Raster& raster, const engine::Matrix& toRaster,
                  std::span<const engine::Rect> boxes, double alpha) {
     cairo_surface_flush(target);
-    cairo_surface_flush(raster);
+    cairo_surface_flush(raster.surface.get());
     const Pixels picture(target);
-    const Pixels source(raster);
-    const auto fade = static_cast<std::uint64_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 256));
+    const Pixels source(raster.surface.get());
+    // A turned row reads across many of the raster's rows, which the processor cannot foresee: a raster from the
+    // last frame is no longer in its caches, and is fetched whole at once.
+    constexpr int cacheLine = 64;
+    for (std::int64_t offset = 0; offset < std::int64_t{source.stride} * source.height; offset += cacheLine)
+        __builtin_prefetch(source.data + offset);
+    const auto fade = static_cast<short>(std::lround(std::clamp(alpha, 0.0, 1.0) * 256));
+    const __m128i fading = _mm_set1_epi16(fade);
     const auto stepX = std::llround(toRaster.a * fixedOne);
     const auto stepY = std::llround(toRaster.b * fixedOne);
     for (const engine::Rect& box : boxes) {
@@ -94,6 +101,9 @@ void paintTurned(cairo_surface_t* target, cairo_surface_t* raster, const engine:
         const int top = std::max(0, static_cast<int>(box.y));
         const int bottom = std::min(picture.height, static_cast<int>(box.bottom()));
         if (left >= right || top >= bottom) continue;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; x += 16) __builtin_prefetch(picture.row(y) + x, 1);
+        }
         for (int y = top; y < bottom; ++y) {
             // Pixels are sampled at their centres, from the raster's between its pixels' centres. Reckoned from the
             // row's start, each pixel comes out the same whatever box it is painted in.
@@ -111,27 +121,26 @@ void paintTurned(cairo_surface_t* target, cairo_surface_t* raster, const engine:
                 const std::int64_t column = placeX >> fractionBits;
                 const std::int64_t line = placeY >> fractionBits;
                 if (column < -1 || line < -1 || column >= source.width || line >= source.height) continue;
-                std::uint32_t topLeft, topRight, bottomLeft, bottomRight;
+                std::uint64_t above;
+                std::uint64_t below;
                 if (column >= 0 && line >= 0 && column + 1 < source.width && line + 1 < source.height) {
-                    const std::uint32_t* above = source.row(line) + column;
-                    const std::uint32_t* below = source.row(line + 1) + column;
-                    topLeft = above[0];
-                    topRight = above[1];
-                    bottomLeft = below[0];
-                    bottomRight = below[1];
+                    // Most of a turned box is clear, and its pixels need not be fetched.
+                    constexpr int fine = Raster::fineInkSide;
+                    if (!raster.nearInk[static_cast<std::size_t>(line / fine * raster.fineInkColumns + column / fine)])
+                        continue;
+                    std::memcpy(&above, source.row(line) + column, sizeof above);
+                    std::memcpy(&below, source.row(line + 1) + column, sizeof below);
                 } else {
-                    topLeft = source.at(column, line);
-                    topRight = source.at(column + 1, line);
-                    bottomLeft = source.at(column, line + 1);
-                    bottomRight = source.at(column + 1, line + 1);
+                    const auto pair = [&](std::int64_t y) {
+                        return std::uint64_t{source.at(column + 1, y)} << 32 | source.at(column, y);
+                    };
+                    above = pair(line);
+                    below = pair(line + 1);
                 }
-                // Most of a turned box is clear.
-                if ((topLeft | topRight | bottomLeft | bottomRight) == 0) continue;
                 constexpr int shift = fractionBits - weightBits;
-                std::uint64_t pixel = mix(topLeft, topRight, bottomLeft, bottomRight,
-                                          static_cast<std::uint32_t>(placeX >> shift) & (fullWeight - 1),
-                                          static_cast<std::uint32_t>(placeY >> shift) & (fullWeight - 1));
-                if (fade < 256) pixel = ((pixel * fade) >> 8) & lowBytes;
+                __m128i pixel = mix(above, below, static_cast<std::uint32_t>(placeX >> shift) & (fullWeight - 1),
+                                    static_cast<std::uint32_t>(placeY >> shift) & (fullWeight - 1));
+                if (fade < 256) pixel = _mm_srli_epi16(_mm_mullo_epi16(pixel, fading), 8);
                 row[x] = over(pixel, row[x]);
             }
         }

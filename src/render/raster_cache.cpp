@@ -79,27 +79,50 @@ Rect solidPart(const Raster& raster) {
             static_cast<double>(bottom - top)};
 }
 
-/// Where the raster's ink lies, square by square.
+/// Where the raster's ink lies: in small squares, and in rows of larger ones.
 void findInk(Raster& raster) {
     constexpr int side = 16;
+    constexpr int fine = Raster::fineInkSide;
     cairo_surface_t* surface = raster.surface.get();
     const int width = cairo_image_surface_get_width(surface);
     const int height = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
-    const auto inked = [&](int left, int top) {
-        for (int y = top; y < std::min(top + side, height); ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t{y} * stride);
-            if (std::any_of(row + left, row + std::min(left + side, width), [](std::uint32_t pixel) { return pixel; }))
-                return true;
+    const int columns = (width + fine - 1) / fine;
+    const int rows = (height + fine - 1) / fine;
+    std::vector<std::uint8_t> inked(static_cast<std::size_t>(columns * rows));
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t{y} * stride);
+        std::uint8_t* squares = inked.data() + static_cast<std::ptrdiff_t>(y / fine * columns);
+        for (int column = 0; column < columns; ++column) {
+            if (squares[column]) continue;
+            const std::uint32_t* from = row + column * fine;
+            squares[column] = std::any_of(from, row + std::min((column + 1) * fine, width),
+                                          [](std::uint32_t pixel) { return pixel != 0; });
         }
-        return false;
+    }
+    const auto inkedAt = [&](int column, int row) {
+        return column < columns && row < rows && inked[static_cast<std::size_t>(row * columns + column)];
     };
+    // A pixel is smoothed with its neighbours to the right and below, which may lie in the next squares.
+    raster.nearInk.resize(inked.size());
+    raster.fineInkColumns = columns;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            raster.nearInk[static_cast<std::size_t>(row * columns + column)] =
+                inkedAt(column, row) || inkedAt(column + 1, row) || inkedAt(column, row + 1) ||
+                inkedAt(column + 1, row + 1);
+        }
+    }
+    constexpr int perSide = side / fine;
     const Rect& box = raster.box;
     std::vector<Rect>& ink = raster.ink;
     for (int top = 0; top < height; top += side) {
         for (int left = 0; left < width; left += side) {
-            if (!inked(left, top)) continue;
+            bool any = false;
+            for (int i = 0; i < perSide * perSide; ++i)
+                any |= inkedAt(left / fine + i % perSide, top / fine + i / perSide);
+            if (!any) continue;
             const double right = std::min(left + side, width);
             const double bottom = std::min(top + side, height);
             Rect* last = ink.empty() ? nullptr : &ink.back();
@@ -194,7 +217,7 @@ RasterCache::Shared RasterCache::find(std::uint64_t key, Fits fits) {
     if (entry == rasters_.end()) return nullptr;
     const auto found = std::ranges::find_if(entry->second, fits, [](const auto& raster) { return raster->shape; });
     if (found == entry->second.end()) return nullptr;
-    (*found)->lastUse = frame_;
+    markUsed(**found);
     return *found;
 }
 
@@ -204,8 +227,12 @@ RasterCache::Shared RasterCache::findExact(const Subject& subject, const Matrix&
 
 bool RasterCache::use(const Raster& raster) const {
     if (!raster.kept) return false;
-    raster.lastUse = frame_;
+    markUsed(raster);
     return true;
+}
+
+void RasterCache::markUsed(const Raster& raster) const {
+    if (std::exchange(raster.lastUse, frame_) != frame_) bytesInUse_ += bytesOf(raster);
 }
 
 RasterCache::Shared RasterCache::exact(const Subject& subject, const Matrix& shape) {
@@ -238,6 +265,7 @@ std::shared_ptr<Raster> RasterCache::keep(std::uint64_t key, Raster raster) {
     raster.serial = ++made_;
     raster.lastUse = frame_;
     bytes_ += bytesOf(raster);
+    bytesInUse_ += bytesOf(raster);
     return rasters_[key].emplace_back(std::make_shared<Raster>(std::move(raster)));
 }
 
@@ -283,18 +311,14 @@ RasterCache::Shared RasterCache::halo(const Raster& raster, double radius) {
 }
 
 void RasterCache::trim(std::size_t budget) {
-    if (bytes_ > budget) {
+    // A screen whose own rasters exceed the budget still keeps those it used lately, such as the sizes of a thing
+    // that grows and shrinks again and again.
+    const std::size_t allowed = std::max(budget, bytesInUse_ + budget / spareShare);
+    if (bytes_ > allowed) {
         std::vector<std::pair<std::uint64_t, std::size_t>> uses;
-        std::size_t inUse = 0;
         for (const auto& [key, rasters] : rasters_) {
-            for (const auto& raster : rasters) {
-                uses.emplace_back(raster->lastUse, bytesOf(*raster));
-                if (raster->lastUse == frame_) inUse += bytesOf(*raster);
-            }
+            for (const auto& raster : rasters) uses.emplace_back(raster->lastUse, bytesOf(*raster));
         }
-        // A screen whose own rasters exceed the budget still keeps those it used lately, such as the sizes of a
-        // thing that grows and shrinks again and again.
-        const std::size_t allowed = std::max(budget, inUse + budget / spareShare);
         std::ranges::sort(uses);
         std::uint64_t lastStale = 0;
         for (const auto& [use, bytes] : uses) {
@@ -314,6 +338,7 @@ void RasterCache::trim(std::size_t budget) {
         release(std::move(dropped));
     }
     ++frame_;
+    bytesInUse_ = 0;
     pixelsThisFrame_ = 0;
 }
 

@@ -36,6 +36,11 @@ struct Raster {
     std::vector<engine::Rect> ink;
     /// What they span.
     engine::Rect inkBox;
+    /// For each square of `fineInkSide` pixels, row by row, whether it or a square to its right or below holds ink:
+    /// whether a pixel smoothed from its neighbours there may show.
+    static constexpr int fineInkSide = 8;
+    std::vector<std::uint8_t> nearInk;
+    int fineInkColumns = 0;
     /// The cache's own bookkeeping.
     mutable std::uint64_t lastUse = 0;
     mutable bool kept = true;
@@ -84,6 +89,7 @@ private:
     Shared find(std::uint64_t key, Fits fits);
     Shared findExact(const Subject& subject, const engine::Matrix& shape);
     std::shared_ptr<Raster> keep(std::uint64_t key, Raster raster);
+    void markUsed(const Raster& raster) const;
     /// Lets go of rasters, the large ones on another thread.
     void release(std::vector<std::shared_ptr<Raster>> dropped);
 
@@ -93,6 +99,8 @@ private:
     std::vector<Blank> blanks_;
     double pixelsThisFrame_ = 0;
     std::size_t bytes_ = 0;
+    /// Of them, those that the frame being made uses.
+    mutable std::size_t bytesInUse_ = 0;
     std::uint64_t made_ = 0;
     std::uint64_t frame_ = 1;
 };

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "engine/stage.h"
-#include "render/raster_cache.h"
 #include "render/compositing.h"
+#include "render/raster_cache.h"
 
 namespace render {
 namespace {
@@ -128,7 +128,7 @@ void paintTurnedItem(cairo_t* canvas, const Item& item, const Parts& parts, Part
             if (const Rect box = part.intersection(row); !box.empty()) boxes.push_back(box);
         }
     }
-    paintTurned(cairo_get_target(canvas), item.raster->surface.get(),
+    paintTurned(cairo_get_target(canvas), *item.raster,
                 (item.toPixels * engine::Matrix{.tx = item.rect.x, .ty = item.rect.y}).inverted(), boxes, item.alpha);
 }
 

@@ -17,23 +17,25 @@ using render::Surface;
 
 constexpr int side = 240;
 
-/// Soft round shapes, a thin line, and a clear margin, as a turned drawing has.
-Surface drawing() {
-    Surface raster = makeSurface(120, 90);
-    const render::Canvas canvas(cairo_create(raster.get()));
-    cairo_t* on = canvas.get();
+/// Soft round shapes, a thin line, and clear space around and between them, as a turned drawing has.
+void drawShapes(cairo_t* on) {
     cairo_set_source_rgba(on, 0.9, 0.4, 0.6, 1);
     cairo_arc(on, 45, 45, 30, 0, 2 * std::numbers::pi);
     cairo_fill(on);
     cairo_set_source_rgba(on, 0.2, 0.6, 0.3, 0.5);
     cairo_rectangle(on, 50, 10, 50, 60);
     cairo_fill(on);
+    // Ink that starts at the edge of a clear square.
+    cairo_set_source_rgba(on, 0.1, 0.1, 0.8, 1);
+    cairo_rectangle(on, 96, 72, 16, 16);
+    cairo_fill(on);
     cairo_set_source_rgba(on, 0.3, 0.1, 0.1, 1);
     cairo_set_line_width(on, 1.5);
     cairo_move_to(on, 4, 86);
     cairo_line_to(on, 116, 4);
+    cairo_move_to(on, 119.5, 0);
+    cairo_line_to(on, 119.5, 90);
     cairo_stroke(on);
-    return raster;
 }
 
 /// A picture of stripes, to show what is laid over it.
@@ -68,31 +70,41 @@ struct Placing {
     double alpha;
 };
 
+void PrintTo(const Placing& placing, std::ostream* out) {
+    *out << placing.name;
+}
+
 class TurnedRaster : public testing::TestWithParam<Placing> {};
 
 TEST_P(TurnedRaster, LooksAsPixmanPaintsItAndTheSameInAnyBoxes) {
     const Placing& placing = GetParam();
-    const Surface raster = drawing();
+    render::RasterCache cache;
+    const auto raster = cache.exact({.key = 1,
+                                     .bounds = {0, 0, 120, 90},
+                                     .makePainter = [] { return render::Painter(drawShapes); },
+                                     .painting = render::Painting::OnThisThread},
+                                    {});
+    cache.paintNew();
     const Matrix toRaster = placing.toPicture.inverted();
 
     const Surface byPixman = background();
     {
         const render::Canvas canvas(cairo_create(byPixman.get()));
         render::transform(canvas.get(), placing.toPicture);
-        cairo_set_source_surface(canvas.get(), raster.get(), 0, 0);
+        cairo_set_source_surface(canvas.get(), raster->surface.get(), 0, 0);
         cairo_pattern_set_filter(cairo_get_source(canvas.get()), CAIRO_FILTER_BILINEAR);
         cairo_paint_with_alpha(canvas.get(), placing.alpha);
     }
     const Surface whole = background();
     const Rect all{0, 0, side, side};
-    render::paintTurned(whole.get(), raster.get(), toRaster, {&all, 1}, placing.alpha);
+    render::paintTurned(whole.get(), *raster, toRaster, {&all, 1}, placing.alpha);
     // Boxes of odd sizes, as damage and rows of ink cut them.
     const Surface inBoxes = background();
     std::vector<Rect> boxes;
     for (int y = 0; y < side; y += 37) {
         for (int x = 0; x < side; x += 53) boxes.push_back(Rect{double(x), double(y), 53, 37}.intersection(all));
     }
-    render::paintTurned(inBoxes.get(), raster.get(), toRaster, boxes, placing.alpha);
+    render::paintTurned(inBoxes.get(), *raster, toRaster, boxes, placing.alpha);
 
     const Surface plain = background();
     int largest = 0;
