@@ -78,6 +78,28 @@ void narrow(int& first, int& last, std::int64_t start, std::int64_t step, int si
     last = std::min(last, static_cast<int>(std::min(1e9, std::ceil(std::max(low, high)))) + 1);
 }
 
+/// The pixels at and right of (`column`, `line`) and those below them, as pairs; false where all four are surely
+/// clear, as they are in most of a turned box.
+bool neighbours(const Raster& raster, const Pixels& source, std::int64_t column, std::int64_t line,
+                std::uint64_t& above, std::uint64_t& below) {
+    if (column < -1 || line < -1 || column >= source.width || line >= source.height) return false;
+    if (column >= 0 && line >= 0 && column + 1 < source.width && line + 1 < source.height) {
+        constexpr int fine = Raster::fineInkSide;
+        if (!raster.nearInk[static_cast<std::size_t>(line / fine * raster.fineInkColumns + column / fine)])
+            return false;
+        std::memcpy(&above, source.row(line) + column, sizeof above);
+        std::memcpy(&below, source.row(line + 1) + column, sizeof below);
+        return true;
+    }
+    // At the raster's edges, what lies beyond is clear.
+    const auto pair = [&](std::int64_t y) {
+        return std::uint64_t{source.at(column + 1, y)} << 32 | source.at(column, y);
+    };
+    above = pair(line);
+    below = pair(line + 1);
+    return true;
+}
+
 }  // namespace
 
 void paintTurned(cairo_surface_t* target, const Raster& raster, const engine::Matrix& toRaster,
@@ -120,23 +142,9 @@ void paintTurned(cairo_surface_t* target, const Raster& raster, const engine::Ma
                 const std::int64_t placeY = startY + x * stepY;
                 const std::int64_t column = placeX >> fractionBits;
                 const std::int64_t line = placeY >> fractionBits;
-                if (column < -1 || line < -1 || column >= source.width || line >= source.height) continue;
                 std::uint64_t above;
                 std::uint64_t below;
-                if (column >= 0 && line >= 0 && column + 1 < source.width && line + 1 < source.height) {
-                    // Most of a turned box is clear, and its pixels need not be fetched.
-                    constexpr int fine = Raster::fineInkSide;
-                    if (!raster.nearInk[static_cast<std::size_t>(line / fine * raster.fineInkColumns + column / fine)])
-                        continue;
-                    std::memcpy(&above, source.row(line) + column, sizeof above);
-                    std::memcpy(&below, source.row(line + 1) + column, sizeof below);
-                } else {
-                    const auto pair = [&](std::int64_t y) {
-                        return std::uint64_t{source.at(column + 1, y)} << 32 | source.at(column, y);
-                    };
-                    above = pair(line);
-                    below = pair(line + 1);
-                }
+                if (!neighbours(raster, source, column, line, above, below)) continue;
                 constexpr int shift = fractionBits - weightBits;
                 __m128i pixel = mix(above, below, static_cast<std::uint32_t>(placeX >> shift) & (fullWeight - 1),
                                     static_cast<std::uint32_t>(placeY >> shift) & (fullWeight - 1));

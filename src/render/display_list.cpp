@@ -37,11 +37,6 @@ Rect nearestPixels(const Rect& rect) {
     return {left, top, std::round(rect.right()) - left, std::round(rect.bottom()) - top};
 }
 
-std::uint64_t withNumbers(std::uint64_t key, std::initializer_list<double> numbers) {
-    for (const double number : numbers) key = mixed(key, std::bit_cast<std::uint64_t>(number));
-    return key;
-}
-
 std::uint64_t withText(std::uint64_t key, const std::string& text) {
     return mixed(key, std::hash<std::string>{}(text));
 }
@@ -51,7 +46,7 @@ std::uint64_t keyOf(const engine::TextField& field) {
     if (!field.spans().empty()) return mixed(field.id(), field.revision());
     const engine::TextStyle& style = field.style();
     const Rect& box = field.box();
-    std::uint64_t key = withNumbers(1, {box.x, box.y, box.width, box.height, style.size, style.outlineWidth});
+    std::uint64_t key = mixed(1, {box.x, box.y, box.width, box.height, style.size, style.outlineWidth});
     key = mixed(mixed(key, style.color.rgb), style.outline ? style.outline->rgb : ~0U);
     key = mixed(key, static_cast<unsigned>(style.align) * 8 + style.bold * 4U + style.middle * 2U + style.wrap);
     return withText(withText(key, field.text()), style.language);
@@ -230,8 +225,8 @@ void Flattener::narrow(Context& context, Cut::Kind kind, const Rect& rect) const
     }
     if (kind != Cut::Kind::OutsideOval)
         context.limit = rect.empty() ? Rect{} : context.limit.intersection(outerPixels(m.apply(rect)));
-    const std::uint64_t key = withNumbers(context.cut ? context.cut->key : 1,
-                                          {rect.x, rect.y, rect.width, rect.height, m.a, m.b, m.c, m.d, m.tx, m.ty});
+    const std::uint64_t key = mixed(context.cut ? context.cut->key : 1,
+                                    {rect.x, rect.y, rect.width, rect.height, m.a, m.b, m.c, m.d, m.tx, m.ty});
     context.cut = std::make_shared<Cut>(Cut{kind, rect, m, context.cut, key});
 }
 

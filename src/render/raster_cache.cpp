@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <iterator>
 #include <numbers>
@@ -203,6 +204,11 @@ bool Raster::hasShape(const Matrix& other) const {
 std::uint64_t mixed(std::uint64_t key, std::uint64_t value) {
     const std::uint64_t product = (key ^ value) * 0x9e3779b97f4a7c15 + key;
     return product ^ (product >> 29);
+}
+
+std::uint64_t mixed(std::uint64_t key, std::initializer_list<double> numbers) {
+    for (const double number : numbers) key = mixed(key, std::bit_cast<std::uint64_t>(number));
+    return key;
 }
 
 RasterCache::RasterCache() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <future>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -107,5 +108,7 @@ private:
 
 /// Folds a value into a key.
 std::uint64_t mixed(std::uint64_t key, std::uint64_t value);
+/// Folds numbers into a key, bit for bit.
+std::uint64_t mixed(std::uint64_t key, std::initializer_list<double> numbers);
 
 }  // namespace render

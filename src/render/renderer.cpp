@@ -1,7 +1,6 @@
 #include "render/renderer.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -206,16 +205,12 @@ std::vector<Rect> Renderer::boundsOf(const std::vector<std::uint64_t>& things) c
 }
 
 Renderer::CoverageKey Renderer::coverageKeyOf(const Item& item) const {
-    std::uint64_t key = item.cut ? item.cut->key : 1;
-    const auto add = [&key](std::initializer_list<double> numbers) {
-        for (const double number : numbers) key = mixed(key, std::bit_cast<std::uint64_t>(number));
-    };
     const Rect whole = item.raster ? regionOf(item.cut.get(), area()) : item.bounds;
-    add({whole.x, whole.y, whole.width, whole.height});
+    std::uint64_t key = mixed(item.cut ? item.cut->key : 1, {whole.x, whole.y, whole.width, whole.height});
     const engine::Matrix& m = item.toPixels;
     if (!item.raster)
-        add({item.alpha, item.rect.x, item.rect.y, item.rect.width, item.rect.height, item.radius, m.a, m.b, m.c, m.d,
-             m.tx, m.ty});
+        key = mixed(key, {item.alpha, item.rect.x, item.rect.y, item.rect.width, item.rect.height, item.radius, m.a,
+                          m.b, m.c, m.d, m.tx, m.ty});
     return {key, whole};
 }
 
