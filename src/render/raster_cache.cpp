@@ -354,7 +354,11 @@ void RasterCache::release(std::vector<std::shared_ptr<Raster>> dropped) {
     if (bytes < bytesReleasedAside) return;
     // Giving back the pages of a whole room takes milliseconds that the next picture should not wait for.
     if (releasing_.valid()) releasing_.wait();
-    releasing_ = std::async(std::launch::async, [dropped = std::move(dropped)]() mutable { dropped.clear(); });
+    releasing_ = std::async(std::launch::async, [dropped = std::move(dropped)]() mutable {
+        dropped.clear();
+        // The small rasters lay among the heaps' other blocks, whose free pages the allocator keeps unless told.
+        malloc_trim(0);
+    });
 }
 
 }  // namespace render

@@ -68,7 +68,7 @@ bool addCut(cairo_t* canvas, const Cut& cut, const Rect& whole) {
 
 /// How much of each pixel of `whole` its cuts leave, times what a box covers. The smoothed edge of a cut comes out
 /// the same only when it is worked out over the same pixels, whatever part of them is to be painted.
-Surface coverageOf(const Item& item, const Rect& whole) {
+Surface maskOf(const Item& item, const Rect& whole) {
     Surface mask = makeSurface(static_cast<int>(whole.width), static_cast<int>(whole.height), CAIRO_FORMAT_A8);
     cairo_surface_set_device_offset(mask.get(), -whole.x, -whole.y);
     const Canvas canvas(cairo_create(mask.get()));
@@ -96,8 +96,66 @@ Surface coverageOf(const Item& item, const Rect& whole) {
     return mask;
 }
 
+enum class Share { None, Some, All };
+
+/// How much of `square` a cut leaves, told by its corners where the square meets the cut's box: an oval and a
+/// rectangle hold a square wholly when they hold its four corners.
+Share shareOf(const Cut& cut, const Rect& square) {
+    const bool inside = cut.kind != Cut::Kind::OutsideOval;
+    if (cut.rect.empty() || !cut.toPixels.apply(cut.rect).overlaps(square)) return inside ? Share::None : Share::All;
+    const engine::Matrix toCut = cut.toPixels.inverted();
+    const engine::Point centre = cut.rect.centre();
+    const auto holds = [&](engine::Point corner) {
+        const engine::Point at = toCut.apply(corner);
+        const double across = (at.x - centre.x) / (cut.rect.width / 2);
+        const double down = (at.y - centre.y) / (cut.rect.height / 2);
+        return cut.kind == Cut::Kind::InsideRect ? std::abs(across) <= 1 && std::abs(down) <= 1
+                                                 : across * across + down * down <= 1;
+    };
+    const bool held = holds({square.x, square.y}) && holds({square.right(), square.y}) &&
+                      holds({square.x, square.bottom()}) && holds({square.right(), square.bottom()});
+    if (!held) return Share::Some;
+    return inside ? Share::All : Share::None;
+}
+
+Share shareOf(const Cut* cut, const Rect& square) {
+    Share share = Share::All;
+    for (; cut && share != Share::None; cut = cut->outer.get()) share = std::min(share, shareOf(*cut, square));
+    return share;
+}
+
+/// A raster's coverage is made in rows of squares. Where the cuts leave a run of squares wholly, the raster is
+/// painted there as it is, and where they leave none of it, not at all: only along their edges is a mask needed.
+Coverage coverageOf(const Item& item, const Rect& whole) {
+    Coverage made;
+    if (!item.raster) {
+        made.edges.emplace_back(whole, maskOf(item, whole));
+        return made;
+    }
+    constexpr double side = 32;
+    for (double y = whole.y; y < whole.bottom(); y += side) {
+        double from = whole.x;
+        Share running = Share::None;
+        const auto endRun = [&](double to) {
+            const Rect run = Rect{from, y, to - from, side}.intersection(whole);
+            if (running == Share::All) made.wholly.push_back(run);
+            if (running == Share::Some) made.edges.emplace_back(run, maskOf(item, run));
+            from = to;
+        };
+        for (double x = whole.x; x < whole.right(); x += side) {
+            const Share share = shareOf(item.cut.get(), Rect{x, y, side, side}.intersection(whole));
+            if (share != running) {
+                endRun(x);
+                running = share;
+            }
+        }
+        endRun(whole.right());
+    }
+    return made;
+}
+
 /// Paints through a coverage: for a raster, that of its cuts alone, which all the rasters that they cut share.
-void paintCutItem(cairo_t* canvas, const Item& item, const Parts& parts, cairo_surface_t* mask) {
+void paintCutItem(cairo_t* canvas, const Item& item, const Parts& parts, const Coverage& coverage) {
     cairo_save(canvas);
     clipTo(canvas, parts);
     const bool faded = item.raster && item.alpha < 1;
@@ -111,7 +169,23 @@ void paintCutItem(cairo_t* canvas, const Item& item, const Parts& parts, cairo_s
     } else {
         setColor(canvas, item.color);
     }
-    cairo_mask_surface(canvas, mask, 0, 0);
+    const auto shows = [&](const Rect& rect) {
+        return std::ranges::any_of(parts, [&](const Rect& part) { return part.overlaps(rect); });
+    };
+    if (Parts shown; std::ranges::any_of(coverage.wholly, shows)) {
+        for (const Rect& rect : coverage.wholly) {
+            for (const Rect& part : parts) {
+                if (const Rect both = rect.intersection(part); !both.empty()) shown.push_back(both);
+            }
+        }
+        cairo_save(canvas);
+        clipTo(canvas, shown);
+        cairo_paint(canvas);
+        cairo_restore(canvas);
+    }
+    for (const auto& [rect, mask] : coverage.edges) {
+        if (shows(rect)) cairo_mask_surface(canvas, mask.get(), 0, 0);
+    }
     if (faded) {
         cairo_pop_group_to_source(canvas);
         cairo_paint_with_alpha(canvas, item.alpha);
@@ -214,11 +288,11 @@ Renderer::CoverageKey Renderer::coverageKeyOf(const Item& item) const {
     return {key, whole};
 }
 
-cairo_surface_t* Renderer::coverage(const Item& item) const {
+const Coverage& Renderer::coverage(const Item& item) const {
     const auto [key, whole] = coverageKeyOf(item);
     auto [known, made] = coverages_.try_emplace(key);
-    if (made) known->second.mask = coverageOf(item, whole);
-    return known->second.mask.get();
+    if (made) known->second = coverageOf(item, whole);
+    return known->second;
 }
 
 void Renderer::keepCoveragesShown() {

@@ -2,12 +2,23 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/node.h"
 #include "render/display_list.h"
 
 namespace render {
+
+/// How much of each of its pixels a cut item covers, by rectangles: where it covers them wholly, no mask is needed,
+/// which in a large cut is most of it.
+struct Coverage {
+    /// Where it covers every pixel.
+    std::vector<engine::Rect> wholly;
+    /// Where it covers some in part, and how much.
+    std::vector<std::pair<engine::Rect, Surface>> edges;
+    std::uint64_t lastList = 0;
+};
 
 /// Composes a display tree into one image, redrawing only what has changed since the last time.
 class Renderer {
@@ -51,8 +62,8 @@ private:
     engine::Rect area() const;
     /// Paints the rectangles, which do not overlap, afresh.
     void repaint(const std::vector<engine::Rect>& damage) const;
-    /// How much of each of its pixels a cut item covers, kept while the pictures show it.
-    cairo_surface_t* coverage(const Item& item) const;
+    /// Kept while the pictures show the item.
+    const Coverage& coverage(const Item& item) const;
     struct CoverageKey {
         std::uint64_t key;
         engine::Rect whole;
@@ -61,11 +72,6 @@ private:
     CoverageKey coverageKeyOf(const Item& item) const;
     /// Lets go of the coverages that no item of the picture shown needs.
     void keepCoveragesShown();
-
-    struct Coverage {
-        Surface mask;
-        std::uint64_t lastList = 0;
-    };
 
     Surface image_;
     RasterCache cache_;

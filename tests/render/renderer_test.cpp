@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <numbers>
 #include <set>
 
 #include "engine/leaves.h"
@@ -42,6 +43,9 @@ oval:
   children:
     - {name: cover, crop_oval: [700, 200, 399, 301], children: [{art: test#square, at: [900, 400], scale: 4, color: "#0000ff"}]}
     - {name: dot, box: [0, 0, 3, 3], color: "#ffffff"}
+holed:
+  children:
+    - {name: cover, crop_oval: [700, 200, 399, 301], children: [{art: test#square, at: [900, 350], scale: 6, color: "#0000ff"}]}
 wiped:
   children:
     - {name: under, box: [720, 220, 40, 40], color: "#ff0000"}
@@ -147,6 +151,40 @@ TEST_F(Rendering, AnOvalCutIsTheSameWhereverTheDamageEnds) {
         }
     }
     EXPECT_EQ(differing, 0);
+}
+
+TEST_F(Rendering, AnOvalCutWithAHoleIsSmoothedAsCairoFillsIt) {
+    add("holed").child("cover").erase({{800, 350}, 40});
+    Renderer renderer(studio, 1920, 1080);
+    renderer.draw(stage.root(), Renderer::Quality::Sharp);
+
+    const render::Surface drawn = render::makeSurface(1920, 1080, CAIRO_FORMAT_RGB24);
+    const render::Canvas canvas(cairo_create(drawn.get()));
+    cairo_scale(canvas.get(), 1920.0 / 1280, 1080.0 / 768);
+    cairo_set_fill_rule(canvas.get(), CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_save(canvas.get());
+    cairo_translate(canvas.get(), 899.5, 350.5);
+    cairo_scale(canvas.get(), 199.5, 150.5);
+    cairo_arc(canvas.get(), 0, 0, 1, 0, 2 * std::numbers::pi);
+    cairo_restore(canvas.get());
+    cairo_new_sub_path(canvas.get());
+    cairo_arc(canvas.get(), 800, 350, 40, 0, 2 * std::numbers::pi);
+    cairo_set_source_rgb(canvas.get(), 0, 0, 1);
+    cairo_fill(canvas.get());
+    cairo_surface_flush(drawn.get());
+
+    // Over the oval's box, where a square of it wholly inside, wholly outside or on its edges is told apart.
+    int worst = 0;
+    const unsigned char* pixels = cairo_image_surface_get_data(drawn.get());
+    const int stride = cairo_image_surface_get_stride(drawn.get());
+    for (int y = 272; y < 714; ++y) {
+        for (int x = 1040; x < 1660; ++x) {
+            const int expected = pixels[y * stride + x * 4];
+            worst = std::max(worst, std::abs(renderer.pixel(x, y).blue() - expected));
+        }
+    }
+    // Cairo rounds an oval to curves a little differently under another transform.
+    EXPECT_LE(worst, 16);
 }
 
 TEST(Covering, ASolidPartTooThinToKeepWhenStretchedHidesNothing) {
