@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <utility>
 
 #include "engine/stage.h"
@@ -36,6 +37,15 @@ void addRoundedRect(cairo_t* canvas, const Rect& rect, double radius) {
 
 /// Rectangles of pixels that do not overlap.
 using Parts = std::vector<Rect>;
+
+/// Adds where the rectangles of one list meet those of another.
+void addOverlaps(std::span<const Rect> some, std::span<const Rect> others, Parts& into) {
+    for (const Rect& one : some) {
+        for (const Rect& other : others) {
+            if (const Rect both = one.intersection(other); !both.empty()) into.push_back(both);
+        }
+    }
+}
 
 void clipTo(cairo_t* canvas, const Parts& parts) {
     for (const Rect& part : parts) addRect(canvas, part);
@@ -169,22 +179,17 @@ void paintCutItem(cairo_t* canvas, const Item& item, const Parts& parts, const C
     } else {
         setColor(canvas, item.color);
     }
-    const auto shows = [&](const Rect& rect) {
-        return std::ranges::any_of(parts, [&](const Rect& part) { return part.overlaps(rect); });
-    };
-    if (Parts shown; std::ranges::any_of(coverage.wholly, shows)) {
-        for (const Rect& rect : coverage.wholly) {
-            for (const Rect& part : parts) {
-                if (const Rect both = rect.intersection(part); !both.empty()) shown.push_back(both);
-            }
-        }
+    Parts shown;
+    addOverlaps(parts, coverage.wholly, shown);
+    if (!shown.empty()) {
         cairo_save(canvas);
         clipTo(canvas, shown);
         cairo_paint(canvas);
         cairo_restore(canvas);
     }
     for (const auto& [rect, mask] : coverage.edges) {
-        if (shows(rect)) cairo_mask_surface(canvas, mask.get(), 0, 0);
+        if (std::ranges::any_of(parts, [&](const Rect& part) { return part.overlaps(rect); }))
+            cairo_mask_surface(canvas, mask.get(), 0, 0);
     }
     if (faded) {
         cairo_pop_group_to_source(canvas);
@@ -196,11 +201,7 @@ void paintCutItem(cairo_t* canvas, const Item& item, const Parts& parts, const C
 /// A turned raster is painted only in the rows of its ink: stretching costs for every pixel that it covers.
 void paintTurnedItem(cairo_t* canvas, const Item& item, const Parts& parts, Parts& boxes) {
     boxes.clear();
-    for (const Rect& part : parts) {
-        for (const Rect& row : item.reach()) {
-            if (const Rect box = part.intersection(row); !box.empty()) boxes.push_back(box);
-        }
-    }
+    addOverlaps(parts, item.reach(), boxes);
     paintTurned(cairo_get_target(canvas), *item.raster,
                 (item.toPixels * engine::Matrix{.tx = item.rect.x, .ty = item.rect.y}).inverted(), boxes, item.alpha);
 }
