@@ -16,6 +16,8 @@ struct CommandLine {
     std::string install;
     /// Set when the program has nothing more to do: the help or one line about a fault has been printed.
     std::optional<int> exitStatus;
+    /// That line, where it says why the game cannot start at all, which a game started from a menu shows as well.
+    std::string fault;
 
     bool windowed = false;
 
