@@ -79,18 +79,18 @@ CommandLine readCommandLine(Program program, int argc, const char* const* argv) 
         return {.exitStatus = 2};
     }
 
-    const auto refuse = [&](const std::string& fault) {
-        const std::string line = name + ": " + fault;
-        engine::debugLine(line);
-        return CommandLine{.exitStatus = 1, .fault = line};
-    };
     if (line.settings.dataDir.empty()) {
-        return refuse(
-            "there is no folder to keep the game in: HOME and XDG_DATA_HOME are not set, and the user has no home "
-            "folder in the password database (see --data-dir)");
+        const std::string fault = name +
+                                  ": there is no folder to keep the game in: HOME and XDG_DATA_HOME are not set, and "
+                                  "the user has no home folder in the password database (see --data-dir)";
+        engine::debugLine(fault);
+        return {.exitStatus = 1, .fault = fault};
     }
     const auto install = device::findInstallFolder();
-    if (!install) return refuse("the assets folder is neither beside the program nor in ../share/sugarswirl");
+    if (!install) {
+        engine::debugLine(name + ": the assets folder is neither beside the program nor in ../share/sugarswirl");
+        return {.exitStatus = 1};
+    }
     line.install = *install;
     return line;
 }
