@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the headless game as a process on data folders such as a player's machine holds: one that another game holds,
-# a store that the game may not read, a user without a home, and a save cut off by a power failure.
+# one whose rights take no lock file, a store that the game may not read or that is damaged, a user without a home,
+# and a save cut off by a power failure; and with its standard error on a pipe that nobody reads.
 set -euo pipefail
 puppet=$(readlink -f "$1")
 # shellcheck source=hold.sh
@@ -89,6 +90,12 @@ else
   echo "stores test: the user nobody cannot reach the program, so a store it may not read goes unchecked" >&2
 fi
 [[ $(cat hidden/stores/levels.json) == "$progress" ]] || fail "an unreadable store was written over"
+# A failing disk, as every user meets it: the first page of a process's memory is never mapped.
+mkdir -p failing/stores
+ln -s /proc/self/mem failing/stores/levels.json
+unreadable failing "Input/output error"
+[[ $(readlink failing/stores/levels.json) == /proc/self/mem ]] || fail "a store that fails to read was written over"
+
 # A damaged store is set aside, and a later damage never takes the place of one set aside before.
 mkdir -p damaged/stores
 damages=('{"icon": "en_' '{"loc": "EN"}}')
@@ -102,7 +109,8 @@ done
   fail "the second damaged store was not set aside: $(ls damaged/stores)"
 
 # Standard error on a pipe that nobody reads, from the start or from the middle of play: the game drops its lines,
-# plays on and saves. unheard FOLDER: plays to the serving game, whose coins are stored, and ends.
+# plays on and saves. unheard PID FOLDER: the game that played on that folder to the serving game, whose coins are
+# stored, ended well.
 unheard() {
   local status=0
   wait "$1" || status=$?
@@ -118,27 +126,24 @@ exec 4<&-
 printf '%s\n' "${to_serving[@]}" state | "$puppet" --data-dir deaf >deaf.answers 2>&5 5>&- &
 unheard $! deaf
 exec 5>&-
-mkfifo gone.err gone.commands gone.answers
+# With standard error closed, no file that the game opens takes its place.
+printf '%s\n' "${to_serving[@]}" state | "$puppet" --data-dir closed >closed.answers 2>&- &
+unheard $! closed
+if grep -rq Localization closed; then fail "the game's lines went into $(grep -rl Localization closed)"; fi
+mkfifo gone.err gone.commands gone.fifo
 exec 4<>gone.err
-"$puppet" --data-dir gone <gone.commands >gone.answers 2>gone.err 4<&- &
+"$puppet" --data-dir gone <gone.commands >gone.fifo 2>gone.err 4<&- &
 player=$!
-exec 6>gone.commands 7<gone.answers
+exec 6>gone.commands 7<gone.fifo
 echo state >&6
-read -r _ <&7
+read -r _ <&7 || fail "the game whose standard error would go unread did not start"
 # The reader goes once the game has started and said its first lines; the next comes as the clock runs.
 exec 4<&-
 printf '%s\n' "${to_serving[@]}" state >&6
 exec 6>&-
-cat <&7 >gone.answers.all
+cat <&7 >gone.answers
 exec 7<&-
-mv gone.answers.all gone.answers
 unheard "$player" gone
-
-# A failing disk, as every user meets it: the first page of a process's memory is never mapped.
-mkdir -p failing/stores
-ln -s /proc/self/mem failing/stores/levels.json
-unreadable failing "Input/output error"
-[[ $(readlink failing/stores/levels.json) == /proc/self/mem ]] || fail "a store that fails to read was written over"
 
 # With neither HOME nor XDG_DATA_HOME the home comes from the password database; without an entry there, the game
 # says so and ends.
