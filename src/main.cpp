@@ -12,22 +12,26 @@
 
 namespace {
 
-/// On standard error, and in a message window where there is a desktop, since a game started from a menu has no
-/// terminal.
-int refuse(const char* line) {
-    engine::debugLine(line);
+/// Shows why the game ends, which it has printed on standard error, in a message window too where there is a
+/// desktop, since a game started from a menu has no terminal.
+int refuse(const std::string& line) {
     if (SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY"))
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Sugar Swirl", line, nullptr);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Sugar Swirl", line.c_str(), nullptr);
     return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) try {
+    engine::keepStandardStreamsHarmless();
     const shell::CommandLine options = shell::readCommandLine(shell::Program::Game, argc, argv);
+    if (!options.fault.empty()) return refuse(options.fault);
     if (options.exitStatus) return *options.exitStatus;
     const device::FolderLock lock(options.settings.dataDir);
-    if (lock.heldElsewhere()) return refuse(shell::alreadyRunning);
+    if (lock.heldElsewhere()) {
+        engine::debugLine(shell::alreadyRunning);
+        return refuse(shell::alreadyRunning);
+    }
     const auto folders = device::Folders::below(options.install, options.settings.dataDir);
 
     device::Window window(!options.windowed);

@@ -1,11 +1,11 @@
 # shellcheck shell=bash disable=SC2034
 # Sourced by the tests that run the game as a process.
 
-# hold PUPPET FOLDER: a headless game holds the data folder until file descriptor 3 is closed, and $holder is its
-# process. Returns once the game has started.
+# hold PUPPET FOLDER [COMMAND...]: a headless game holds the data folder until file descriptor 3 is closed, and
+# $holder is its process. The command, such as setpriv, runs the game. Returns once the game has started.
 hold() {
   mkfifo "$2.commands"
-  "$1" --data-dir "$2" <"$2.commands" >"$2.answers" 2>/dev/null &
+  "${@:3}" "$1" --data-dir "$2" <"$2.commands" >"$2.answers" 2>/dev/null &
   holder=$!
   exec 3>"$2.commands"
   echo state >&3

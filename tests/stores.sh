@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Runs the headless game as a process on data folders such as a player's machine holds: one that another game holds,
-# a store that the game may not read, a user without a home, and a save cut off by a power failure.
+# one whose rights take no lock file, a store that the game may not read or that is damaged, a user without a home,
+# and a save cut off by a power failure; and with its standard error on a pipe that nobody reads.
 set -euo pipefail
 puppet=$(readlink -f "$1")
 # shellcheck source=hold.sh
 source "$(dirname "$(readlink -f "$0")")/hold.sh"
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+# A folder may be left without the right to write into it, which its owner gives back before removing it.
+trap 'kill $(jobs -p) 2>/dev/null || true; chmod -R u+w "$work"; rm -rf "$work"' EXIT
 # Another user reads the program and the folder.
 chmod 755 "$work"
 cd "$work"
@@ -32,6 +34,36 @@ echo state | "$puppet" --data-dir held >/dev/null 2>said || fail "the folder of 
 runs_as() {
   setpriv --reuid="$1" --regid="$2" --clear-groups test -x "$puppet" -a -r "$(dirname "$puppet")/assets/clips" 2>/dev/null
 }
+
+# The user that the game runs as where a folder's rights must hold: the superuser's rights hold for none.
+if ((EUID != 0)); then
+  as_user=()
+elif runs_as nobody nogroup; then
+  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+else
+  as_user=(none)
+fi
+
+# Folders that take no lock file: the data folder may not be written, but its stores may; a lock file is there but may
+# not be opened. One game holds them all the same, and a second one says so and ends.
+mkdir -p unwritable/stores refused/stores
+touch refused/lock
+chmod 000 refused/lock
+if [[ ${as_user[0]:-} == none ]]; then
+  echo "stores test: the user nobody cannot reach the program, so folders that take no lock file go unchecked" >&2
+else
+  ((EUID != 0)) || chown -R nobody: unwritable refused
+  chmod 555 unwritable
+  for folder in unwritable refused; do
+    hold "$puppet" "$folder" "${as_user[@]}"
+    if echo state | "${as_user[@]}" "$puppet" --data-dir "$folder" >/dev/null 2>said; then
+      fail "a second game ran on the folder $folder that another one holds"
+    fi
+    [[ $(cat said) == "Sugar Swirl is already running" ]] || fail "the second game on $folder said: $(cat said)"
+    exec 3>&-
+    wait "$holder" || fail "the game that held $folder ended with status $?"
+  done
+fi
 
 # A store that is there but cannot be read keeps what it holds, and the game says which file and why.
 # unreadable FOLDER REASON [COMMAND...]: plays to the serving game, which stores its coins, on that folder.
@@ -64,6 +96,55 @@ ln -s /proc/self/mem failing/stores/levels.json
 unreadable failing "Input/output error"
 [[ $(readlink failing/stores/levels.json) == /proc/self/mem ]] || fail "a store that fails to read was written over"
 
+# A damaged store is set aside, and a later damage never takes the place of one set aside before.
+mkdir -p damaged/stores
+damages=('{"icon": "en_' '{"loc": "EN"}}')
+for damage in "${damages[@]}"; do
+  echo "$damage" >damaged/stores/localization.json
+  echo state | "$puppet" --data-dir damaged >/dev/null 2>said || fail "a game on a damaged store said: $(cat said)"
+done
+[[ $(cat damaged/stores/localization.json.damaged) == "${damages[0]}" ]] ||
+  fail "the first damaged store set aside was lost: $(cat damaged/stores/localization.json.damaged)"
+[[ $(cat damaged/stores/localization.json.damaged-2) == "${damages[1]}" ]] ||
+  fail "the second damaged store was not set aside: $(ls damaged/stores)"
+
+# Standard error on a pipe that nobody reads, from the start or from the middle of play: the game drops its lines,
+# plays on and saves. unheard PID FOLDER: the game that played on that folder to the serving game, whose coins are
+# stored, ended well.
+unheard() {
+  local status=0
+  wait "$1" || status=$?
+  ((status == 0)) || fail "a game whose standard error nobody read ended with status $status"
+  grep -q '"page":"servingPage"' "$2.answers" || fail "a game whose standard error nobody read did not play on"
+  grep -q scCount "$2/stores/levels.json" || fail "a game whose standard error nobody read saved nothing"
+}
+mkfifo deaf.err
+# The one reader opens the pipe so that the writer may, and closes it.
+exec 4<>deaf.err
+exec 5>deaf.err
+exec 4<&-
+printf '%s\n' "${to_serving[@]}" state | "$puppet" --data-dir deaf >deaf.answers 2>&5 5>&- &
+unheard $! deaf
+exec 5>&-
+# With standard error closed, no file that the game opens takes its place.
+printf '%s\n' "${to_serving[@]}" state | "$puppet" --data-dir closed >closed.answers 2>&- &
+unheard $! closed
+if grep -rq Localization closed; then fail "the game's lines went into $(grep -rl Localization closed)"; fi
+mkfifo gone.err gone.commands gone.fifo
+exec 4<>gone.err
+"$puppet" --data-dir gone <gone.commands >gone.fifo 2>gone.err 4<&- &
+player=$!
+exec 6>gone.commands 7<gone.fifo
+echo state >&6
+read -r _ <&7 || fail "the game whose standard error would go unread did not start"
+# The reader goes once the game has started and said its first lines; the next comes as the clock runs.
+exec 4<&-
+printf '%s\n' "${to_serving[@]}" state >&6
+exec 6>&-
+cat <&7 >gone.answers
+exec 7<&-
+unheard "$player" gone
+
 # With neither HOME nor XDG_DATA_HOME the home comes from the password database; without an entry there, the game
 # says so and ends.
 if ((EUID == 0)) && ! getent passwd 54321 >/dev/null && runs_as 54321 54321; then
@@ -74,12 +155,17 @@ if ((EUID == 0)) && ! getent passwd 54321 >/dev/null && runs_as 54321 54321; the
   grep -q "password database" said || fail "a user without a home was told: $(cat said)"
 fi
 
-# A save syncs the folder after the rename, or a power failure may take the file's new name with it.
+# A save syncs the folder after the rename, and a new folder its parent, or a power failure may take the file's new
+# name with it.
 if command -v strace >/dev/null && strace -o /dev/null true 2>/dev/null; then
-  echo "wait 8000" | ASAN_OPTIONS=detect_leaks=0 strace -f -y -e trace=rename,renameat,renameat2,fsync -o trace \
-    "$puppet" --data-dir synced >/dev/null 2>&1
+  echo "wait 8000" | ASAN_OPTIONS=detect_leaks=0 strace -f -y -e trace=rename,renameat,renameat2,fsync,mkdir,mkdirat \
+    -o trace "$puppet" --data-dir synced >/dev/null 2>&1
   grep -A 1 "localization.json\")" trace | tail -n 1 | grep -qE "fsync\([0-9]+<$work/synced/stores>\)" ||
     fail "the stores folder was not synced after a save: $(grep -A 1 localization.json trace)"
+  for made in synced synced/stores; do
+    grep -A 1 "mkdir(\"$made\"" trace | tail -n 1 | grep -qE "fsync\([0-9]+<$(dirname "$work/$made")>\)" ||
+      fail "the new folder $made was not synced into its parent: $(grep -A 1 "mkdir(\"$made\"" trace)"
+  done
 else
   echo "stores test: no strace here, so the folder's sync goes unchecked" >&2
 fi

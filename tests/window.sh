@@ -84,6 +84,23 @@ if env -u DISPLAY "$build/sugarswirl" --data-dir held 2>said; then fail "a secon
 exec 3>&-
 wait "$holder"
 
+# A game started from a menu by a user with no home folder says so in a window too. Only the superuser can start it
+# as a user whom the password database does not know.
+homeless=(setpriv --reuid=54321 --regid=54321 --clear-groups)
+if ((EUID == 0)) && ! getent passwd 54321 >/dev/null && "${homeless[@]}" test -x "$build/sugarswirl"; then
+  # The user reaches the display by a copy of its key.
+  chmod 755 "$work"
+  touch key && chmod 644 key
+  xauth extract key "$DISPLAY" 2>/dev/null || true
+  env -u HOME -u XDG_DATA_HOME XAUTHORITY="$work/key" "${homeless[@]}" "$build/sugarswirl" 2>said &
+  second=$!
+  box=$(timeout 30 xdotool search --sync --name '^Sugar Swirl$' | head -n 1) || fail "a user without a home saw no window"
+  xdotool mousemove --window "$box" 5 5 key Return
+  timeout 5 tail --pid=$second -f /dev/null || fail "the message window for a user without a home did not close"
+  if wait $second; then fail "a user without a home ran the game"; fi
+  grep -q "password database" said || fail "a user without a home was told: $(cat said)"
+fi
+
 # pick_german DISPLAY: picks a language as a player does, 150 ms before the game must end, well before it would save
 # of itself.
 german=$(puppet "${title[@]}" "move 200 680" "wait 500" "tree de" | tail -n 1 | grep -oE '"bounds":\[[^]]*' |

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -29,6 +30,8 @@ constexpr int deepestLinks = 40;
 constexpr int temporaryAttempts = 100;
 /// What follows a file's name in the names of its temporary files.
 constexpr std::string_view temporaryMark = ".tmp";
+/// How many names a file that is set aside may try.
+constexpr int asideNames = 1000;
 
 /// A file descriptor that closes itself.
 class Descriptor {
@@ -42,6 +45,8 @@ public:
 
     int get() const { return descriptor_; }
     explicit operator bool() const { return descriptor_ >= 0; }
+    /// Hands the descriptor over, to be closed by its taker.
+    int release() { return std::exchange(descriptor_, -1); }
     /// Closes at once; false when the file system refused the last of the bytes.
     bool close() { return ::close(std::exchange(descriptor_, -1)) == 0; }
 
@@ -76,10 +81,49 @@ std::pair<Descriptor, std::string> createTemporary(const std::string& target) {
     return {Descriptor(-1), ""};
 }
 
+/// A temporary file's name: a file's name, the mark, the process and a count, as `createTemporary` makes it.
+bool isTemporary(std::string_view name) {
+    const auto isCount = [](std::string_view digits) {
+        return !digits.empty() && std::ranges::all_of(digits, [](char digit) { return digit >= '0' && digit <= '9'; });
+    };
+    const std::size_t mark = name.rfind(std::string(temporaryMark) + '-');
+    if (mark == std::string_view::npos || mark == 0) return false;
+    const std::string_view numbers = name.substr(mark + temporaryMark.size() + 1);
+    const std::size_t dash = numbers.find('-');
+    return dash != std::string_view::npos && isCount(numbers.substr(0, dash)) && isCount(numbers.substr(dash + 1));
+}
+
+/// A folder opened to be synced or locked, which takes only the right to read it.
+Descriptor openFolder(const fs::path& folder) {
+    return Descriptor(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
 /// A renamed file's new name reaches the disk only with its folder.
 void syncFolder(const fs::path& folder) {
-    const Descriptor file(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (file) ::fsync(file.get());
+    if (const Descriptor file = openFolder(folder)) ::fsync(file.get());
+}
+
+/// Makes a folder and those on the way. A new folder's name reaches the disk only with its parent, and a power
+/// failure would take the folder with all that was written into it.
+void makeFolders(const fs::path& folder) {
+    std::error_code error;
+    if (folder.empty() || fs::is_directory(folder, error)) return;
+    if (folder.parent_path() != folder) makeFolders(folder.parent_path());
+    if (::mkdir(folder.c_str(), 0777) == 0) syncFolder(folder.parent_path());
+}
+
+enum class Move { Done, Taken, Failed };
+
+/// Renames a file unless the new name is taken. Where the file system cannot be asked to rename so, a hard link
+/// never replaces a file either; where it has no hard links, the folder's lock keeps other games from the name.
+Move moveToFreeName(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return Move::Done;
+    if (errno == EEXIST) return Move::Taken;
+    if (errno != EINVAL && errno != ENOSYS) return Move::Failed;
+    if (::link(from.c_str(), to.c_str()) == 0) return ::unlink(from.c_str()) == 0 ? Move::Done : Move::Failed;
+    if (errno == EEXIST) return Move::Taken;
+    if (exists(to)) return Move::Taken;
+    return renameFile(from, to) ? Move::Done : Move::Failed;
 }
 
 }  // namespace
@@ -114,14 +158,14 @@ std::optional<std::string> readFile(const std::string& path) {
 bool writeFile(const std::string& path, std::string_view bytes) {
     const std::string target = followLinks(path);
     const fs::path folder = fs::path(target).parent_path();
-    std::error_code error;
-    fs::create_directories(folder, error);
+    makeFolders(folder);
     auto [file, temporary] = createTemporary(target);
     if (!file) return false;
     if (writeAll(file.get(), bytes) && ::fsync(file.get()) == 0 && file.close() && renameFile(temporary, target)) {
         syncFolder(folder);
         return true;
     }
+    std::error_code error;
     fs::remove(temporary, error);
     return false;
 }
@@ -133,6 +177,17 @@ void removeLeftovers(const std::string& path) {
     for (const std::string& name : listFolder(target.parent_path().string())) {
         if (name.starts_with(mark)) fs::remove(target.parent_path() / name, error);
     }
+}
+
+void removeLeftoversBelow(const std::string& folder) {
+    constexpr auto options = fs::directory_options::skip_permission_denied;
+    std::error_code error;
+    std::vector<fs::path> leftovers;
+    for (fs::recursive_directory_iterator entry(folder, options, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (isTemporary(entry->path().filename().string()) && !entry->is_directory(error)) leftovers.push_back(*entry);
+    }
+    for (const fs::path& leftover : leftovers) fs::remove(leftover, error);
 }
 
 std::string followLinks(const std::string& path) {
@@ -155,6 +210,16 @@ bool renameFile(const std::string& from, const std::string& to) {
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
+std::string setAside(const std::string& path, std::string_view mark) {
+    for (int number = 1; number <= asideNames; ++number) {
+        std::string name = path + std::string(mark) + (number == 1 ? "" : '-' + std::to_string(number));
+        const Move move = moveToFreeName(path, name);
+        if (move == Move::Done) return name;
+        if (move == Move::Failed) return "";
+    }
+    return "";
+}
+
 bool removeFile(const std::string& path) {
     std::error_code error;
     fs::remove_all(path, error);
@@ -172,17 +237,21 @@ std::vector<std::string> listFolder(const std::string& path) {
 }
 
 FolderLock::FolderLock(const std::string& folder) {
-    std::error_code error;
-    fs::create_directories(folder, error);
-    const std::string path = folder + "/lock";
-    // Not handed on to what the game starts, such as a browser, which would hold the folder after the game ends.
-    file_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (file_ < 0) file_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    heldElsewhere_ = file_ >= 0 && ::flock(file_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    makeFolders(folder);
+    // None is handed on to what the game starts, such as a browser, which would hold the folder after the game ends.
+    const std::string lockFile = folder + "/lock";
+    int file = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (file < 0) file = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+    for (const int opened : {openFolder(folder).release(), file, openFolder(folder + "/stores").release()}) {
+        if (opened < 0) continue;
+        files_.push_back(opened);
+        if (::flock(opened, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) heldElsewhere_ = true;
+    }
+    if (!heldElsewhere_) removeLeftoversBelow(folder);
 }
 
 FolderLock::~FolderLock() {
-    if (file_ >= 0) ::close(file_);
+    for (const int file : files_) ::close(file);
 }
 
 }  // namespace device

@@ -23,7 +23,7 @@ bool isIntegerIn(const Json& value, int lowest, int highest) {
     return inRange(value, lowest, highest) && std::floor(value.get<double>()) == value.get<double>();
 }
 
-/// What the store's file holds, or nothing when the file is there but cannot be read.
+/// What the store's file holds, or nothing when the file is there but can be neither read nor set aside.
 std::optional<Json> load(const std::string& path) {
     removeLeftovers(path);
     const Contents contents = readContents(path);
@@ -35,9 +35,13 @@ std::optional<Json> load(const std::string& path) {
     }
     const auto shallow = [](int depth, Json::parse_event_t, Json&) { return depth <= deepestNesting; };
     if (Json data = Json::parse(*contents.bytes, shallow, false); data.is_object()) return data;
-    engine::debugLine("The store " + path + " is damaged; it starts empty.");
-    const std::string target = followLinks(path);
-    renameFile(target, target + ".damaged");
+    const std::string aside = setAside(followLinks(path), ".damaged");
+    if (aside.empty()) {
+        engine::debugLine("The store " + path + " is damaged and cannot be set aside; the game plays on without it " +
+                          "and leaves the file as it is.");
+        return {};
+    }
+    engine::debugLine("The store " + path + " is damaged; it is set aside as " + aside + " and starts empty.");
     return Json::object();
 }
 

@@ -15,9 +15,9 @@ namespace device {
 /// A value of the wrong type, or outside the range that its reader gives, counts as missing.
 class Store {
 public:
-    /// A file that does not parse is set aside as "<path>.damaged", and the store starts empty. A file that is there
-    /// but cannot be read (no permission, a folder, a failing disk) is never written over: the store starts empty
-    /// and keeps its changes in memory.
+    /// A file that does not parse is set aside as "<path>.damaged", or "<path>.damaged-2" and so on where an earlier
+    /// one lies, and the store starts empty. A file that is there but cannot be read (no permission, a folder, a
+    /// failing disk) or set aside is never written over: the store starts empty and keeps its changes in memory.
     Store(engine::Scope& scope, std::string path);
     ~Store();
 

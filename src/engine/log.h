@@ -7,4 +7,9 @@ namespace engine {
 /// Writes one debug line to standard error.
 void debugLine(std::string_view line);
 
+/// A program calls this first. Standard error may be a pipe whose reader has gone (a closed pager, a launcher that
+/// quit): a write there then fails, and its line is dropped, where the system would end the game unsaved. A
+/// standard stream that is closed reads and writes nothing, so that no file the game opens takes its number.
+void keepStandardStreamsHarmless();
+
 }  // namespace engine

@@ -80,9 +80,11 @@ CommandLine readCommandLine(Program program, int argc, const char* const* argv) 
     }
 
     if (line.settings.dataDir.empty()) {
-        engine::debugLine(name + ": there is no folder to keep the game in: HOME and XDG_DATA_HOME are not set, and " +
-                          "the user has no home folder in the password database (see --data-dir)");
-        return {.exitStatus = 1};
+        const std::string fault = name +
+                                  ": there is no folder to keep the game in: HOME and XDG_DATA_HOME are not set, and "
+                                  "the user has no home folder in the password database (see --data-dir)";
+        engine::debugLine(fault);
+        return {.exitStatus = 1, .fault = fault};
     }
     const auto install = device::findInstallFolder();
     if (!install) {

@@ -16,6 +16,9 @@ struct CommandLine {
     std::string install;
     /// Set when the program has nothing more to do: the help or one line about a fault has been printed.
     std::optional<int> exitStatus;
+    /// That line, where it says that the user has no folder to keep the game in, which a game started from a menu
+    /// shows as well: it is no fault of an option or of the installation.
+    std::string fault;
 
     bool windowed = false;
 

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "support/temp_folder.h"
 
 namespace {
@@ -40,9 +42,41 @@ TEST(Files, AFolderBelongsToOneHolderAtATime) {
         EXPECT_TRUE(FolderLock(data).heldElsewhere());
     }
     EXPECT_FALSE(FolderLock(data).heldElsewhere());
+    // A "lock" that can be neither opened nor made leaves the folder to be locked all the same.
+    removeFile(data + "/lock");
+    std::filesystem::create_symlink("nowhere/lock", data + "/lock");
+    {
+        const FolderLock first(data);
+        EXPECT_TRUE(FolderLock(data).heldElsewhere());
+    }
     // Where no lock can be made the game plays on, as it did before there was one.
     writeFile(folder.path() + "/file", "");
     EXPECT_FALSE(FolderLock(folder.path() + "/file/sugarswirl").heldElsewhere());
+}
+
+TEST(Files, AHeldFolderIsClearedOfWhatCutOffWritesLeftAnywhereBelowIt) {
+    const support::TempFolder folder;
+    const std::string data = folder.path() + "/sugarswirl";
+    const std::string outside = folder.path() + "/outside/cache.str.tmp-9-9";
+    const std::vector<std::string> leftovers{"documents/moreApps/support.tss.tmp-4242-7",
+                                             "storage/installedList/installedGames.str.tmp-1-0",
+                                             "stores/levels.json.tmp-77-12"};
+    const std::vector<std::string> kept{"documents/moreApps/support.tss", "documents/notes.tmp-a-1",
+                                        "storage/list.tmp-1-", "user/.tmp-1-2", "user/installedGames.str.tmp"};
+    for (const auto& name : leftovers) writeFile(data + '/' + name, "cut o");
+    for (const auto& name : kept) writeFile(data + '/' + name, "kept");
+    writeFile(outside, "not below the folder");
+    std::filesystem::create_symlink(folder.path() + "/outside", data + "/documents/linked");
+    {
+        const FolderLock first(data);
+        for (const auto& name : leftovers) EXPECT_FALSE(exists(data + '/' + name)) << name;
+        for (const auto& name : kept) EXPECT_TRUE(exists(data + '/' + name)) << name;
+        EXPECT_TRUE(exists(outside));
+        // What a holder writes is its own, and no other process clears it away.
+        writeFile(data + '/' + leftovers[0], "being written");
+        EXPECT_TRUE(FolderLock(data).heldElsewhere());
+        EXPECT_TRUE(exists(data + '/' + leftovers[0]));
+    }
 }
 
 }  // namespace

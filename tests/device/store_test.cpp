@@ -52,14 +52,16 @@ TEST_F(Storing, WrongValuesCountAsMissingAndTheRestIsKept) {
     EXPECT_EQ(store.integer("good", 1, 25), 3);
 }
 
-TEST_F(Storing, AFileThatDoesNotParseIsSetAside) {
-    for (const std::string& bytes :
-         {std::string(), std::string(R"({"level": 3)"), std::string("[1]"), std::string(100000, '[')}) {
+TEST_F(Storing, AFileThatDoesNotParseIsSetAsideUnderANameOfItsOwn) {
+    const std::vector<std::string> damages{"", R"({"level": 3)", "[1]", std::string(100000, '[')};
+    for (const std::string& bytes : damages) {
         writeFile(path, bytes);
         EXPECT_FALSE(Store(scope, path).has("level"));
-        EXPECT_EQ(readFile(path + ".damaged"), bytes);
         EXPECT_FALSE(exists(path));
     }
+    EXPECT_EQ(readFile(path + ".damaged"), damages[0]);
+    for (std::size_t later = 1; later < damages.size(); ++later)
+        EXPECT_EQ(readFile(path + ".damaged-" + std::to_string(later + 1)), damages[later]) << later;
 }
 
 TEST_F(Storing, AFileThatIsThereButCannotBeReadIsNeverWrittenOver) {

@@ -4,6 +4,7 @@
 #include "puppet.h"
 
 int main(int argc, char** argv) try {
+    engine::keepStandardStreamsHarmless();
     const shell::CommandLine options = shell::readCommandLine(shell::Program::Puppet, argc, argv);
     if (options.exitStatus) return *options.exitStatus;
     const device::FolderLock lock(options.settings.dataDir);
