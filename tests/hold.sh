@@ -9,7 +9,8 @@ hold() {
   holder=$!
   exec 3>"$2.commands"
   echo state >&3
-  for _ in $(seq 100); do
+  # As long as only a game that hangs would take.
+  for _ in $(seq 1200); do
     [[ -s $2.answers ]] && return
     sleep 0.1
   done

@@ -11,6 +11,10 @@ export LC_ALL=en_GB.UTF-8 SDL_AUDIODRIVER=none 2>/dev/null
 cd "$work"
 
 fail() { echo "window test: $*" >&2; exit 1; }
+# Far longer than anything here takes, even on a busy machine: only what hangs runs out of it.
+hang_s=120
+# ended PID: whether the process ends before that.
+ended() { timeout "$hang_s" tail --pid="$1" -f /dev/null; }
 puppet() { printf '%s\n' "$@" | "$build/puppet" --data-dir "$(mktemp -d -p "$work")" 2>/dev/null; }
 
 # place_of NAME COMMAND...: where the puppet finds a named thing after those commands.
@@ -25,7 +29,8 @@ click() { xdotool mousemove $1 sleep 0.1 click 1 sleep 0.1 mousemove 2 2; }
 # but for the few pixels of things that never stand still.
 expect_screen() {
   puppet "${@:2}" "shot expected.png" >/dev/null
-  for _ in $(seq 60); do
+  local until=$((SECONDS + hang_s))
+  while ((SECONDS < until)); do
     xwd -root -silent | convert xwd:- seen.png
     differing=$(compare -metric AE -fuzz 5% seen.png expected.png null: 2>&1 || true)
     ((${differing%%[!0-9]*} < 30000)) && [[ $differing != *e+* ]] && return
@@ -54,16 +59,18 @@ expect_screen "the mode select" "${modes[@]}"
 xdotool key Escape
 expect_screen "the leave dialog" "${modes[@]}" "key back" "wait 1000"
 click "$(place_of leave_ui.leaveui_yes "${modes[@]}" "key back" "wait 1000")"
-timeout 5 tail --pid=$game -f /dev/null || fail "yes did not quit"
+ended $game || fail "yes did not quit"
 wait $game || fail "the game ended with status $?: $(cat log)"
 grep -q '"loc"' data/stores/localization.json || fail "the language was not stored"
 
 # A script's background jobs start with SIGINT ignored; the game is started as a terminal would start it.
 for signal in TERM INT; do
   env --default-signal=INT "$build/sugarswirl" --data-dir data --windowed 2>log &
+  # The window comes a moment before the game hears signals.
+  timeout "$hang_s" xdotool search --sync --name '^Sugar Swirl$' >/dev/null || fail "no window came up"
   sleep 1
   kill -"$signal" $!
-  timeout 5 tail --pid=$! -f /dev/null || fail "SIG$signal did not end the game"
+  ended $! || fail "SIG$signal did not end the game"
   wait $! || fail "SIG$signal gave status $?"
 done
 
@@ -73,10 +80,10 @@ hold "$build/puppet" held
 before=$(contents held)
 "$build/sugarswirl" --data-dir held 2>said &
 second=$!
-box=$(timeout 10 xdotool search --sync --name '^Sugar Swirl$' | head -n 1) || fail "no window came up"
+box=$(timeout "$hang_s" xdotool search --sync --name '^Sugar Swirl$' | head -n 1) || fail "no window came up"
 [[ $(cat said) == "Sugar Swirl is already running" ]] || fail "a second game on one folder said: $(cat said)"
 xdotool mousemove --window "$box" 5 5 key Return
-timeout 5 tail --pid=$second -f /dev/null || fail "the message window did not close"
+ended $second || fail "the message window did not close"
 if wait $second; then fail "a second game on one folder ended with status 0"; fi
 if env -u DISPLAY "$build/sugarswirl" --data-dir held 2>said; then fail "a second game without a display succeeded"; fi
 [[ $(cat said) == "Sugar Swirl is already running" ]] || fail "a second game without a display said: $(cat said)"
@@ -115,20 +122,20 @@ game=$!
 expect_screen "the title" "${title[@]}"
 pick_german "$DISPLAY"
 kill -HUP $game
-timeout 5 tail --pid=$game -f /dev/null || fail "SIGHUP did not end the game"
+ended $game || fail "SIGHUP did not end the game"
 wait $game || fail "SIGHUP gave status $?: $(cat log)"
 german_kept hung || fail "the language picked just before SIGHUP was lost"
 
 # So does a display that goes away.
 Xvfb -displayfd 4 -screen 0 1280x768x24 -nolisten tcp 4>number 2>/dev/null &
 server=$!
-for _ in $(seq 100); do [[ -s number ]] && break; sleep 0.1; done
+for _ in $(seq $((hang_s * 10))); do [[ -s number ]] && break; sleep 0.1; done
 DISPLAY=:$(cat number) "$build/sugarswirl" --data-dir lost 2>log &
 game=$!
 DISPLAY=:$(cat number) expect_screen "the title on a second display" "${title[@]}"
 pick_german ":$(cat number)"
 kill $server
-timeout 5 tail --pid=$game -f /dev/null || fail "losing the display did not end the game"
+ended $game || fail "losing the display did not end the game"
 wait $game || fail "losing the display gave status $?: $(cat log)"
 german_kept lost || fail "the language picked just before the display went away was lost"
 echo "window test: passed"

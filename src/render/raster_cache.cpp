@@ -142,7 +142,8 @@ Raster blankRaster(const Rect& bounds, const Matrix& shape) {
     return {.shape = shape, .box = wholePixels(shape.apply(bounds))};
 }
 
-void paint(Raster& raster, const Painter& painter) {
+/// A raster whose painter fails shows nothing, and spoils no other.
+void paint(Raster& raster, const Painter& painter, PainterFailures& failures) {
     const auto width = static_cast<int>(raster.box.width);
     const auto height = static_cast<int>(raster.box.height);
     raster.surface = makeSurface(width, height);
@@ -152,17 +153,11 @@ void paint(Raster& raster, const Painter& painter) {
         transform(canvas.get(), raster.shape);
         painter(canvas.get());
     } catch (const std::exception& error) {
-        // Kept, and so told once: a drawing that cannot be painted shows as nothing, and spoils no other.
-        engine::debugLine(fmt::format("a raster of {} x {} pixels shows nothing: {}", width, height, error.what()));
+        failures.tell(error.what());
         raster.surface = makeSurface(width, height);
     }
     raster.solid = solidPart(raster);
     findInk(raster);
-}
-
-Raster painted(Raster raster, const Painter& painter) {
-    paint(raster, painter);
-    return raster;
 }
 
 /// The raster's alpha within `box`, laid over itself all around: solid close by, and fading towards `radius`.
@@ -209,6 +204,11 @@ std::uint64_t mixed(std::uint64_t key, std::uint64_t value) {
 std::uint64_t mixed(std::uint64_t key, std::initializer_list<double> numbers) {
     for (const double number : numbers) key = mixed(key, std::bit_cast<std::uint64_t>(number));
     return key;
+}
+
+void PainterFailures::tell(std::string_view reason) {
+    const std::lock_guard lock(mutex_);
+    if (told_.emplace(reason).second) engine::debugLine(fmt::format("{}, and shows as nothing", reason));
 }
 
 RasterCache::RasterCache() {
@@ -260,8 +260,11 @@ RasterCache::Shared RasterCache::prompt(const Subject& subject, const Matrix& sh
     }
     // A small one is not worth a thread of its own: it waits for the next picture, which has a budget of its own.
     if (!ordered && pixels >= smallPixels) {
-        inTheMaking_[subject.key] =
-            std::async(std::launch::async, painted, blankRaster(subject.bounds, shape), subject.makePainter());
+        inTheMaking_[subject.key] = std::async(std::launch::async, [this, raster = blankRaster(subject.bounds, shape),
+                                                                    painter = subject.makePainter()]() mutable {
+            paint(raster, painter, failures_);
+            return std::move(raster);
+        });
     }
     const Shared other = find(subject.key, [](const Matrix& held) { return held.scaleX() > draftShape.a; });
     return other ? other : exact(subject, draftShape);
@@ -277,8 +280,8 @@ std::shared_ptr<Raster> RasterCache::keep(std::uint64_t key, Raster raster) {
 
 void RasterCache::paintNew() {
     const std::vector<Blank> blanks = std::exchange(blanks_, {});
-    const auto paintIf = [](Painting when, const Blank& blank) {
-        if (blank.painting == when) paint(*blank.raster, blank.painter);
+    const auto paintIf = [this](Painting when, const Blank& blank) {
+        if (blank.painting == when) paint(*blank.raster, blank.painter, failures_);
     };
     const auto paintAll = [&](Painting when) {
         for (const Blank& blank : blanks) paintIf(when, blank);

@@ -5,7 +5,10 @@
 #include <future>
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -47,6 +50,16 @@ struct Raster {
     mutable bool kept = true;
 
     bool hasShape(const engine::Matrix& other) const;
+};
+
+/// Why painters failed: each reason is told once, however many rasters it leaves empty. Painters on any thread tell it.
+class PainterFailures {
+public:
+    void tell(std::string_view reason);
+
+private:
+    std::mutex mutex_;
+    std::set<std::string, std::less<>> told_;
 };
 
 /// Rasters by subject. New ones are blank until `paintNew`. Those used least recently are dropped when they exceed
@@ -94,6 +107,8 @@ private:
     /// Lets go of rasters, the large ones on another thread.
     void release(std::vector<std::shared_ptr<Raster>> dropped);
 
+    /// Before the rasters in the making, whose painters tell it too, so that it outlives them.
+    PainterFailures failures_;
     std::unordered_map<std::uint64_t, std::vector<std::shared_ptr<Raster>>> rasters_;
     std::unordered_map<std::uint64_t, std::future<Raster>> inTheMaking_;
     std::future<void> releasing_;

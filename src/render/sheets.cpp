@@ -17,6 +17,13 @@ using engine::xmlText;
     throw engine::AssetError("art/" + sheet + ".svg:" + std::to_string(line) + ": " + message);
 }
 
+/// A value as it may stand between double quotes: the sheet's reader has turned its entities into what they stand for.
+std::string escaped(const std::string& value) {
+    const engine::Owned<xmlChar, [](xmlChar* text) { xmlFree(text); }> markup(
+        xmlEncodeSpecialChars(nullptr, reinterpret_cast<const xmlChar*>(value.c_str())));
+    return std::string(xmlText(markup.get()));
+}
+
 /// Writes each element that has an id as markup of its own, with its references turned into full names.
 class Cutter {
 public:
@@ -48,7 +55,7 @@ private:
             const std::string_view key = xmlText(attribute->name);
             if (key == "id" || !attribute->children) continue;
             const std::string value = resolved(key, std::string(xmlText(attribute->children->content)), node, out);
-            out.markup.append(" ").append(key).append("=\"").append(value).append("\"");
+            out.markup.append(" ").append(key).append("=\"").append(escaped(value)).append("\"");
         }
         out.markup += '>';
         for (const xmlNode* child = node.children; child; child = child->next) {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/document.h"
+#include "engine/log.h"
 
 namespace render {
 namespace {
@@ -32,14 +33,22 @@ SvgArtwork::SvgArtwork(Sheets& sheets, std::string name)
       takesColor_(sheets.definitions(name_).find("currentColor") != std::string::npos) {}
 
 engine::Rect SvgArtwork::bounds() const {
-    if (!bounds_) {
+    if (!bounds_) bounds_ = measure();
+    return *bounds_;
+}
+
+engine::Rect SvgArtwork::measure() const {
+    try {
         RsvgRectangle ink{};
         RsvgRectangle logical{};
         rsvg_handle_get_geometry_for_layer(parse(document({}, ""), name_).get(), "#drawing", &viewport, &ink, &logical,
                                            nullptr);
-        bounds_ = {ink.x, ink.y, ink.width, ink.height};
+        return {ink.x, ink.y, ink.width, ink.height};
+    } catch (const engine::AssetError& error) {
+        // Told once, since a drawing is measured once; with no bounds it is painted as nothing, and ends no game.
+        engine::debugLine(fmt::format("{}, and shows as nothing", error.what()));
+        return {};
     }
-    return *bounds_;
 }
 
 bool SvgArtwork::hasInkAt(engine::Point point) const {
@@ -52,6 +61,7 @@ bool SvgArtwork::hasInkAt(engine::Point point) const {
 }
 
 Painter SvgArtwork::painter(std::optional<engine::Color> color, const std::string& fills) const {
+    if (bounds().empty()) return [](cairo_t*) {};
     return [svg = document(color, fills), name = name_](cairo_t* canvas) {
         rsvg_handle_render_document(parse(svg, name).get(), canvas, &viewport, nullptr);
     };

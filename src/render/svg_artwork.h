@@ -15,7 +15,7 @@ class SvgArtwork final : public engine::Artwork {
 public:
     SvgArtwork(Sheets& sheets, std::string name);
 
-    /// Different drawings may be measured on different threads.
+    /// Different drawings may be measured on different threads. A drawing that cannot be read has none.
     engine::Rect bounds() const override;
     bool measured() const { return bounds_.has_value(); }
     bool hasInkAt(engine::Point point) const override;
@@ -32,6 +32,7 @@ private:
         std::vector<bool> cells;
     };
 
+    engine::Rect measure() const;
     std::string document(std::optional<engine::Color> color, const std::string& fills) const;
     InkMap mapInk() const;
 

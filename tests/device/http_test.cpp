@@ -16,17 +16,17 @@ using device::HttpResponse;
 using Fault = stand_in::Answer::Fault;
 using Clock = std::chrono::steady_clock;
 
+/// Longer than the server holds a hanging request: only a client that never answers runs out of it.
+constexpr auto longerThanAHang = std::chrono::milliseconds(2 * stand_in::Server::longestHangMs);
+
 struct Fetching : testing::Test, support::Scene {
-    /// Runs frames until the answer comes, and notes the longest that asking or one frame took.
+    /// Runs frames until the answer comes. It never comes within the asking itself.
     std::vector<HttpResponse> send(HttpRequest request) {
         std::vector<HttpResponse> answers;
-        auto began = Clock::now();
         http.send(scope, request, [&](const HttpResponse& response) { answers.push_back(response); });
-        longestFrame = std::max(longestFrame, Clock::now() - began);
-        for (const auto end = Clock::now() + std::chrono::seconds(5); answers.empty() && Clock::now() < end;) {
-            began = Clock::now();
+        EXPECT_THAT(answers, testing::IsEmpty());
+        for (const auto end = Clock::now() + longerThanAHang; answers.empty() && Clock::now() < end;) {
             waitFrames(1);
-            longestFrame = std::max(longestFrame, Clock::now() - began);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         waitFrames(10);
@@ -36,10 +36,9 @@ struct Fetching : testing::Test, support::Scene {
 
     stand_in::Server server;
     device::Http http{stage};
-    Clock::duration longestFrame{};
 };
 
-TEST_F(Fetching, EveryFaultEndsTheRequestOnceAndCostsNoFrame) {
+TEST_F(Fetching, EveryFaultEndsTheRequestOnceOnALaterFrame) {
     server.set("/secret", {"root:x:0:0"});
     server.set("/hang", {.fault = Fault::Hang});
     server.set("/reset", {.body = "a start", .fault = Fault::Reset});
@@ -65,7 +64,8 @@ TEST_F(Fetching, EveryFaultEndsTheRequestOnceAndCostsNoFrame) {
         EXPECT_FALSE(answers[0].ok);
         EXPECT_THAT(answers[0].body, testing::Not(testing::HasSubstr("root:")));
     }
-    EXPECT_LT(longestFrame, std::chrono::milliseconds(100));
+    // The request's own time limit ended it, not the server.
+    EXPECT_EQ(server.hangsRunOut(), 0);
 }
 
 TEST_F(Fetching, FieldsGoInTheirOrderEncodedAndAFollowedRedirectAnswers) {
@@ -116,13 +116,14 @@ TEST_F(Fetching, AnEndedScopeHearsNothingAndHoldsNothingUp) {
     bool heard = false;
     {
         engine::Scope asker(stage);
-        http.send(asker, {.url = at("/hang")}, [&](const HttpResponse&) { heard = true; });
+        // Only the end of the scope can end it before the server lets go of it.
+        const HttpRequest request{.url = at("/hang"), .timeoutMs = 2 * stand_in::Server::longestHangMs};
+        http.send(asker, request, [&](const HttpResponse&) { heard = true; });
         waitFrames(5);
     }
-    const auto began = Clock::now();
+    EXPECT_TRUE(http.waitUntilIdle(0));
     waitFrames(5);
-    EXPECT_TRUE(http.waitUntilIdle(1000));
-    EXPECT_LT(Clock::now() - began, std::chrono::milliseconds(500));
+    EXPECT_EQ(server.hangsRunOut(), 0);
     EXPECT_FALSE(heard);
 }
 

@@ -259,7 +259,8 @@ TEST_P(StepMonkey, BreaksNothingLeavesNothingAndCanAlwaysGetHome) {
     const int only = setting("MONKEY_STEP", 0);
     const int pictures = setting("MONKEY_PICTURES", picturesDrawn);
     const int mostVisits = std::max(5, actions / 15);
-    Watchdog watchdog(std::chrono::seconds(60 + actions / 20));
+    // Many times what a visit takes under the sanitizers on a busy machine: only a hung game takes as long.
+    Watchdog watchdog(std::chrono::seconds(900 + actions));
     for (int number = 1; number <= place.steps; ++number) {
         if (only && number != only) continue;
         const std::string replay = fmt::format(

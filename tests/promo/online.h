@@ -10,6 +10,9 @@
 
 namespace promo {
 
+/// How long a game may take to hear all that it asked for: far longer than any answer takes, even on a slow machine.
+constexpr int idleWithinMs = stand_in::Server::longestHangMs;
+
 /// A game that talks real HTTP to the stand-in server.
 class Online : public testing::Test {
 protected:
@@ -22,7 +25,7 @@ protected:
         player ? player->restart() : void(player.emplace(setup()));
         sync();
     }
-    void sync() { ASSERT_TRUE(player->device().http().waitUntilIdle(5000)); }
+    void sync() { ASSERT_TRUE(player->device().http().waitUntilIdle(idleWithinMs)); }
     /// Lets frames pass on a fast network.
     void run(int frames) {
         for (int frame = 0; frame < frames; ++frame) {

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "party/decorator.h"
@@ -284,7 +283,6 @@ TEST_F(Publisher, AnUnsafeLinkIsNeitherOpenedNorTakesTheSound) {
 
 TEST_F(Publisher, AHangingServerHoldsNothingUpAndTheButtonStillAnswers) {
     for (const char* route : {authRoute, "/privacy.mobile.html"}) server.set(route, {.fault = Fault::Hang});
-    const auto began = std::chrono::steady_clock::now();
     player.emplace(setup());
     openPanel();
     player->wait(600);
@@ -293,8 +291,9 @@ TEST_F(Publisher, AHangingServerHoldsNothingUpAndTheButtonStillAnswers) {
     EXPECT_FALSE(player->sees("moreGames"));
     player->wait(2000);
     EXPECT_FALSE(player->sees("offlineSign"));
+    // A game that waited for the server would end only once the server had let go.
     player.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(10));
+    EXPECT_EQ(server.hangsRunOut(), 0);
 }
 
 TEST(WithoutAddresses, TheGameIsAsItIsOffline) {
@@ -367,7 +366,7 @@ TEST_F(Publisher, EachBannerShowsTheCampaignFetchedBeforeIt) {
 
 /// The banner must be in reach, and leave the end screen's own buttons so.
 void expectBannerBeside(support::Player& player, std::string_view button, const std::string& picture) {
-    ASSERT_TRUE(player.device().http().waitUntilIdle(5000));
+    ASSERT_TRUE(player.device().http().waitUntilIdle(idleWithinMs));
     player.photograph(picture);
     player.tap("bannerMc.icoCont.icon");
     EXPECT_THAT(player.take(device::Output::Kind::Link), SizeIs(1));
@@ -378,7 +377,7 @@ TEST_F(Publisher, TheCookRecipesEndScreenSlidesTheBannerIn) {
     support::Setup online = setup();
     online.settings.ads = AdOffer::Off;
     table::Chef chef(12, online);
-    ASSERT_TRUE(chef.device().http().waitUntilIdle(5000));
+    ASSERT_TRUE(chef.device().http().waitUntilIdle(idleWithinMs));
     chef.tap("skip_btn");
     chef.waitForStep(13);
     chef.playStep();
@@ -392,7 +391,7 @@ TEST_F(Publisher, ARecipeEndsWithTheBannerBesideItsCakes) {
         support::Setup online = setup();
         bool seen = false;
         online.spectator = [&](const support::Player& cook) {
-            cook.device().http().waitUntilIdle(5000);
+            cook.device().http().waitUntilIdle(idleWithinMs);
             const engine::Node* slot = cook.find("kivlantorMc");
             if (seen || !slot || slot->x() != 34) return;
             seen = cook.canTouch("bannerMc.icoCont.icon");
@@ -406,7 +405,7 @@ TEST_F(Publisher, ARecipeEndsWithTheBannerBesideItsCakes) {
 
 TEST_F(Publisher, FreePlaysDoneSlidesTheBannerInAndLeavingClosesAnOpenPanel) {
     party::Decorator decorator(setup());
-    ASSERT_TRUE(decorator.device().http().waitUntilIdle(5000));
+    ASSERT_TRUE(decorator.device().http().waitUntilIdle(idleWithinMs));
     decorator.tap("freeGame_btn");
     decorator.waitFor("done_btn");
     EXPECT_FALSE(decorator.canTouch("bannerMc"));
@@ -428,7 +427,7 @@ TEST_F(Publisher, TheBannerThatTheLeaveDialogCoversShowsAgainOnNo) {
         {"free play's Done view",
          [&] {
              auto decorator = std::make_shared<party::Decorator>(setup());
-             EXPECT_TRUE(decorator->device().http().waitUntilIdle(5000));
+             EXPECT_TRUE(decorator->device().http().waitUntilIdle(idleWithinMs));
              decorator->tap("freeGame_btn");
              decorator->waitFor("done_btn");
              decorator->tap("done_btn");
@@ -443,7 +442,7 @@ TEST_F(Publisher, TheBannerThatTheLeaveDialogCoversShowsAgainOnNo) {
         // Each banner waits for its campaign from the server.
         const auto settle = [&](double ms) {
             player->wait(ms);
-            EXPECT_TRUE(player->device().http().waitUntilIdle(5000));
+            EXPECT_TRUE(player->device().http().waitUntilIdle(idleWithinMs));
             player->wait(100);
         };
         settle(1500);

@@ -1,7 +1,8 @@
 #include "render/raster_cache.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include <sstream>
 #include <stdexcept>
 
 namespace {
@@ -19,11 +20,18 @@ std::uint32_t centreOf(const render::Raster& raster) {
     return pixels[cairo_image_surface_get_width(surface) / 2];
 }
 
-Subject subject(std::uint64_t key, const Rect& bounds, bool fails) {
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+Subject subject(std::uint64_t key, const Rect& bounds, bool fails, const char* reason = "a painter that fails") {
     return {key, bounds,
-            [fails] {
-                return [fails](cairo_t* canvas) {
-                    if (fails) throw std::runtime_error("a painter that fails");
+            [fails, reason] {
+                return [fails, reason](cairo_t* canvas) {
+                    if (fails) throw std::runtime_error(reason);
                     cairo_set_source_rgb(canvas, 1, 0, 0);
                     cairo_paint(canvas);
                 };
@@ -55,6 +63,27 @@ TEST(RasterCache, ARasterThatFailsToPaintIsEmptyAndSpoilsNoOther) {
     const RasterCache::Shared later = cache.exact(subject(101, {0, 0, 50, 50}, false), {.a = 1, .d = 1});
     cache.paintNew();
     EXPECT_EQ(centreOf(*later), red);
+}
+
+TEST(RasterCache, AFailingPainterIsToldOnceForEachReasonWhateverTheSizesAndThreads) {
+    RasterCache cache;
+    testing::internal::CaptureStderr();
+    // As a thing that grows on a hover, in many sizes at once, some of them painted side by side.
+    for (int picture = 0; picture < 4; ++picture) {
+        for (int size = 1; size <= 6; ++size) {
+            const double scale = 1 + picture * 0.06 + size * 0.01;
+            for (const char* reason : {"one drawing is broken", "another is"})
+                cache.exact(subject(reason[0], {0, 0, 50, 50}, true, reason), {.a = scale, .d = scale});
+        }
+        // Too large for a picture, so that it is painted in the background.
+        cache.prompt(subject(3, {0, 0, 1200, 700}, true, "another is"), {.a = 1 + picture * 0.1, .d = 1});
+        cache.paintNew();
+        cache.trim(0);
+    }
+    cache.collect(true);
+    EXPECT_THAT(linesOf(testing::internal::GetCapturedStderr()),
+                testing::UnorderedElementsAre("one drawing is broken, and shows as nothing",
+                                              "another is, and shows as nothing"));
 }
 
 }  // namespace

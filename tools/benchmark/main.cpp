@@ -2,6 +2,7 @@
 //
 //   build/benchmark frames [TOUR]   the cost of each picture at 1920 x 1080
 //   build/benchmark memory          memory and the share of a core at 1280 x 768, over ten rounds
+//   build/benchmark fetching        the longest frame while a request meets each fault of a server
 //   xvfb-run -s '-screen 0 1280x768x24' build/benchmark window [PROGRAM]
 //                                   the real game (or another build of it): launch, memory, and the share of a core
 //                                   on the title and on two still screens
@@ -11,10 +12,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <thread>
 
+#include "device/http.h"
 #include "process.h"
 #include "render/renderer.h"
+#include "stand_in_server/server.h"
 #include "support/assets.h"
+#include "support/scene.h"
 #include "tours.h"
 
 namespace benchmark {
@@ -93,6 +98,40 @@ void printMemory() {
     }
 }
 
+/// Asking, and each frame until the answer comes, as the loop runs them: none may wait for the network.
+void printFetching() {
+    using Fault = stand_in::Answer::Fault;
+    stand_in::Server server;
+    server.set("/hang", {.fault = Fault::Hang});
+    server.set("/reset", {.body = "a start", .fault = Fault::Reset});
+    server.set("/big", {std::string(2000, 'x')});
+    server.set("/moved", {.status = 301, .location = "/big"});
+    const std::pair<const char*, device::HttpRequest> requests[] = {
+        {"a hang", {.url = server.url() + "/hang", .timeoutMs = 300}},
+        {"a reset", {.url = server.url() + "/reset"}},
+        {"too long", {.url = server.url() + "/big", .mostBytes = 1000}},
+        {"a redirect", {.url = server.url() + "/moved"}},
+        {"no server", {.url = "http://127.0.0.1:1/"}},
+    };
+    fmt::print("{:12} {:>8} {:>8} {:>8}  (ms)\n", "request", "frames", "longest", "answer");
+    support::Scene scene;
+    device::Http http(scene.stage);
+    for (const auto& [name, request] : requests) {
+        bool answered = false;
+        const double began = realMs();
+        http.send(scene.scope, request, [&](const device::HttpResponse&) { answered = true; });
+        double longest = realMs() - began;
+        int frames = 0;
+        for (; !answered; ++frames) {
+            const double frameBegan = realMs();
+            scene.waitFrames(1);
+            longest = std::max(longest, realMs() - frameBegan);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        fmt::print("{:12} {:8} {:8.2f} {:8.1f}\n", name, frames, longest, realMs() - began);
+    }
+}
+
 /// Where the player clicks on the way from the title to the recipe menu, as the game headless shows it.
 std::vector<Stop> stillScreens() {
     support::Player player;
@@ -125,6 +164,7 @@ int main(int argc, char** argv) try {
     if (what.empty() || what == "frames") benchmark::printFrames(argc > 2 ? argv[2] : "");
     if (what.empty() || what == "memory") benchmark::printMemory();
     if (what == "window") benchmark::printWindow(argc > 2 ? argv[2] : "");
+    if (what == "fetching") benchmark::printFetching();
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "benchmark: {}\n", error.what());

@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <openssl/x509.h>
 
+#include <chrono>
 #include <map>
 #include <utility>
 
@@ -45,13 +46,16 @@ struct Server::State {
     bool stopping = false;
     std::map<std::string, Answer> answers;
     std::vector<Request> requests;
+    int hangsRunOut = 0;
 
     void serve(const httplib::Request& request, httplib::Response& response) {
         const std::string route = request.path == "/index.php" ? request.get_param_value("r") : request.path;
         std::unique_lock lock(mutex);
         requests.push_back({.route = route, .target = request.target, .body = request.body});
         const Answer answer = answers.contains(route) ? answers.at(route) : Answer{.status = 404};
-        if (answer.fault == Answer::Fault::Hang) stopped.wait(lock, [this] { return stopping; });
+        if (answer.fault == Answer::Fault::Hang &&
+            !stopped.wait_for(lock, std::chrono::milliseconds(longestHangMs), [this] { return stopping; }))
+            ++hangsRunOut;
         response.status = answer.status;
         if (!answer.location.empty()) response.set_header("Location", answer.location);
         if (answer.fault != Answer::Fault::Reset) return response.set_content(answer.body, contentType);
@@ -88,6 +92,11 @@ Server::~Server() {
     state_->stopped.notify_all();
     state_->http.stop();
     state_->listener.join();
+}
+
+int Server::hangsRunOut() const {
+    const std::lock_guard lock(state_->mutex);
+    return state_->hangsRunOut;
 }
 
 std::string Server::url() const {

@@ -7,6 +7,7 @@
 namespace stand_in {
 
 struct Answer {
+    /// A hang holds the request until the server stops, or for `Server::longestHangMs`.
     enum class Fault { None, Hang, Reset };
 
     std::string body;
@@ -30,6 +31,10 @@ class Server {
 public:
     enum class Security { Plain, SelfSigned };
 
+    /// Far longer than any test runs, even on a slow machine: a client that waited for a hang to end is told by
+    /// `hangsRunOut`, not by the time that it took.
+    static constexpr int longestHangMs = 120000;
+
     /// Port 0 takes any free one. Throws when it cannot listen. A self-signed server speaks HTTPS with a certificate
     /// for 127.0.0.1 that it makes itself and that nobody trusts.
     explicit Server(int port = 0, Security security = Security::Plain);
@@ -39,6 +44,8 @@ public:
     void set(const std::string& route, Answer answer);
     /// Those that came since the last call.
     std::vector<Request> takeRequests();
+    /// How many hanging requests were held for the whole of `longestHangMs`.
+    int hangsRunOut() const;
 
 private:
     struct State;
