@@ -101,9 +101,9 @@ if ((EUID == 0)) && ! getent passwd 54321 >/dev/null && "${homeless[@]}" test -x
   xauth extract key "$DISPLAY" 2>/dev/null || true
   env -u HOME -u XDG_DATA_HOME XAUTHORITY="$work/key" "${homeless[@]}" "$build/sugarswirl" 2>said &
   second=$!
-  box=$(timeout 30 xdotool search --sync --name '^Sugar Swirl$' | head -n 1) || fail "a user without a home saw no window"
+  box=$(timeout "$hang_s" xdotool search --sync --name '^Sugar Swirl$' | head -n 1) || fail "a user without a home saw no window"
   xdotool mousemove --window "$box" 5 5 key Return
-  timeout 5 tail --pid=$second -f /dev/null || fail "the message window for a user without a home did not close"
+  ended $second || fail "the message window for a user without a home did not close"
   if wait $second; then fail "a user without a home ran the game"; fi
   grep -q "password database" said || fail "a user without a home was told: $(cat said)"
 fi
