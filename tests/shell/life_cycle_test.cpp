@@ -59,6 +59,7 @@ TEST(Background, EndsTheHoldOfTheCooksKnifeWithoutACut) {
     chef.tap(table);
     chef.waitFrames(2);
     EXPECT_THAT(chef.takeEffects(), testing::Not(testing::Contains("cut1"))) << "a quick tap after the return";
+    chef.wait(engine::Input::doubleTapMs);
     chef.hold(12);
     EXPECT_THAT(chef.takeEffects(), testing::Contains("cut1")) << "a new hold";
 }
