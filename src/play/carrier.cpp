@@ -1,5 +1,7 @@
 #include "play/carrier.h"
 
+#include "engine/stage.h"
+
 namespace play {
 
 using engine::Action;
@@ -21,6 +23,7 @@ void Carrier::offer(Node& item, Glow glow, Action pressed) {
 
 void Carrier::pickUp(Node& item, Action released) {
     home_ = item.position();
+    pickedUp_ = item;
     showShadow(item, false);
     carry(item, std::move(released));
 }
@@ -31,7 +34,20 @@ void Carrier::carry(Node& item, Action released) {
     item.show();
     item.raise();
     drag_ = grip_.drag(item);
-    if (released) grip_.onRelease(item, std::move(released));
+    if (!released) return;
+    grip_.onRelease(item, released);
+    grip_.on(grip_.stage().root(), Pointer::Release, [this, released](engine::PointerEvent& event) {
+        if (event.cancelled && item_.get() == pickedUp_.get()) dropAsMiss(released);
+    });
+}
+
+void Carrier::dropAsMiss(const Action& released) {
+    Node& item = *item_;
+    const engine::Point held = item.position();
+    item.moveTo(home_);
+    released();
+    // A miss that snaps back flies home from where the finger was lifted; what stays in hand stays there too.
+    if (carrying() || flight_.active()) item.moveTo(held);
 }
 
 void Carrier::letGo() {
@@ -58,7 +74,7 @@ void Carrier::showAgainAt(engine::Point place) {
 void Carrier::sendHome(Action arrived, double ms) {
     letGo();
     Node& item = *item_;
-    flights_.tween(item, {.to = home_, .ms = ms}, [&item, arrived = std::move(arrived)] {
+    flight_ = flights_.tween(item, {.to = home_, .ms = ms}, [&item, arrived = std::move(arrived)] {
         showShadow(item, true);
         if (arrived) arrived();
     });
