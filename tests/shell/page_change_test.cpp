@@ -341,6 +341,23 @@ const Layer layers[] = {
                    worker.wait(factorySlideMs);
                }),
      "ipanel_mc.cl_btn", factorySlideMs},
+    {"the serving game's time offer",
+     servingAt(2,
+               [](serving::Shopkeeper& keeper) {
+                   keeper.choose("daypanel.bytim");
+                   keeper.waitFor("buypanels.bu_bt");
+                   keeper.wait(2500);
+               }),
+     "buypanels.bu_bt", 2000},
+    {"the serving game's question",
+     servingAt(2,
+               [](serving::Shopkeeper& keeper) {
+                   keeper.choose("daypanel.bytim");
+                   keeper.wait(2500);
+                   openByTap(keeper, "buypanels.bu_bt");
+                   keeper.wait(2500);
+               }),
+     "ays.no_bt", 2000},
     {"the serving game's help",
      servingAt(1,
                [](serving::Shopkeeper& keeper) {
