@@ -3,6 +3,12 @@
 #include "engine/stage.h"
 
 namespace play {
+namespace {
+
+/// Where a thing overlaps no target.
+constexpr engine::Point farFromEverything{-1e6, -1e6};
+
+}  // namespace
 
 using engine::Action;
 using engine::Node;
@@ -42,12 +48,12 @@ void Carrier::carry(Node& item, Action released) {
 }
 
 void Carrier::dropAsMiss(const Action& released) {
-    Node& item = *item_;
-    const engine::Point held = item.position();
-    item.moveTo(home_);
+    const engine::Handle<> item = item_;
+    cutOffAt_ = item->position();
+    item->moveTo(farFromEverything);
     released();
-    // A miss that snaps back flies home from where the finger was lifted; what stays in hand stays there too.
-    if (carrying() || flight_.active()) item.moveTo(held);
+    if (item) item->moveTo(*cutOffAt_);
+    cutOffAt_.reset();
 }
 
 void Carrier::letGo() {
@@ -74,7 +80,9 @@ void Carrier::showAgainAt(engine::Point place) {
 void Carrier::sendHome(Action arrived, double ms) {
     letGo();
     Node& item = *item_;
-    flight_ = flights_.tween(item, {.to = home_, .ms = ms}, [&item, arrived = std::move(arrived)] {
+    // A miss that the game's leaving made flies home from where the finger was lifted.
+    if (cutOffAt_) item.moveTo(*cutOffAt_);
+    flights_.tween(item, {.to = home_, .ms = ms}, [&item, arrived = std::move(arrived)] {
         showShadow(item, true);
         if (arrived) arrived();
     });

@@ -65,9 +65,8 @@ TEST(Background, EndsTheHoldOfTheCooksKnifeWithoutACut) {
     EXPECT_THAT(chef.takeEffects(), testing::Contains("cut1")) << "a new hold";
 }
 
-/// Picks the thing up and takes it halfway to the bowl; there the game goes to the background with the button held,
-/// the pointer wanders while it is away and after, and the button comes up far from the bowl.
-void leaveMidDrag(Cook& cook, std::string_view thing) {
+/// Picks the thing up and takes it halfway to the bowl, with the button held.
+void carryHalfway(Cook& cook, std::string_view thing) {
     cook.pickUp(thing);
     const Point from = cook.stage().input().position();
     const Point halfway = (from + cook.centreOf("bowlhit")) * 0.5;
@@ -75,8 +74,10 @@ void leaveMidDrag(Cook& cook, std::string_view thing) {
         cook.move(from + (halfway - from) * (frame / 6.0));
         cook.waitFrames(1);
     }
-    cook.device().setActive(false);
-    cook.wait(1000);
+}
+
+/// Back from the background, where the pointer wanders, the button comes up far from the bowl.
+void comeBackAndLetGo(Cook& cook) {
     cook.device().setActive(true);
     cook.move(anywhere);
     cook.release(anywhere);
@@ -88,10 +89,16 @@ TEST(Background, DropsWhatASnapBackDragHeldAsAMiss) {
     recipes::followBowlUntil(cook, [&] { return cook.armed("item1"); });
     const engine::Node& item = cook.node("item1");
     const Point home = item.position();
-    leaveMidDrag(cook, "item1");
-    EXPECT_EQ(cook.stage().input().dragged(), nullptr);
-    cook.wait(play::Carrier::flightMs);
+    carryHalfway(cook, "item1");
+    const Point held = item.position();
+    cook.device().setActive(false);
+    cook.wait(play::Carrier::flightMs / 2);
+    EXPECT_GT(item.x(), held.x) << "it flies home from where it was";
+    EXPECT_LT(item.x(), home.x);
+    cook.wait(play::Carrier::flightMs / 2);
     EXPECT_EQ(item.position(), home);
+    comeBackAndLetGo(cook);
+    EXPECT_EQ(cook.stage().input().dragged(), nullptr);
     cook.move({200, 200});
     EXPECT_EQ(item.position(), home) << "nothing follows the pointer";
 
@@ -103,7 +110,10 @@ TEST(Background, DropsWhatASnapBackDragHeldAsAMiss) {
 
 TEST(Background, LeavesAnEggInHand) {
     Cook cook(recipes::cone3Course, 2);
-    leaveMidDrag(cook, "egg2");
+    carryHalfway(cook, "egg2");
+    cook.device().setActive(false);
+    cook.wait(1000);
+    comeBackAndLetGo(cook);
     EXPECT_TRUE(cook.holds("egg"));
     cook.wait(engine::Input::doubleTapMs);
     cook.dropOn("bowlhit");
