@@ -61,7 +61,7 @@ void Input::move(Point position) {
 
 void Input::press(Point position) {
     const auto target = pointAt(position);
-    releaseUnheard_ = deaf(*target);
+    releaseUnheard_ = deafAt(position, *target);
     if (releaseUnheard_) return stage_.settle();
     down_ = true;
     pressed_ = handlesOf(target->lineage());
@@ -73,7 +73,7 @@ void Input::press(Point position) {
 void Input::release(Point position) {
     const auto target = pointAt(position);
     if (std::exchange(releaseUnheard_, false)) return stage_.settle();
-    if (down_ && deaf(*target)) {
+    if (down_ && deafAt(position, *target)) {
         lift(stage_.root(), false);
         return stage_.settle();
     }
@@ -102,17 +102,39 @@ std::vector<Handle<>> Input::lift(Node& target, bool cancelled) {
 }
 
 void Input::deafen(Node& branch, double untilMs) {
-    deafBranch_ = branch;
-    deafUntil_ = untilMs;
+    addDeafness({.branch = branch, .untilMs = untilMs});
+}
+
+void Input::uncover(const Node& layer, double goneInMs) {
+    addDeafness(
+        {.branch = stage_.root(), .area = layer.bounds(), .untilMs = stage_.clock().now() + goneInMs + doubleTapMs});
+}
+
+void Input::addDeafness(Deafness deafness) {
+    const double now = stage_.clock().now();
+    std::erase_if(deafness_, [now](const Deafness& old) { return !old.branch || old.untilMs <= now; });
+    deafness_.push_back(std::move(deafness));
 }
 
 bool Input::deaf(const Node& node) const {
-    return deafBranch_ && stage_.clock().now() < deafUntil_ && deafBranch_->contains(node);
+    return deafWhere(node, [&node](const Rect& area) { return area.overlaps(node.bounds()); });
+}
+
+bool Input::deafAt(Point position, const Node& target) const {
+    return deafWhere(target, [position](const Rect& area) { return area.contains(position); });
+}
+
+bool Input::deafWhere(const Node& node, const std::function<bool(const Rect& area)>& inArea) const {
+    const double now = stage_.clock().now();
+    return std::ranges::any_of(deafness_, [&](const Deafness& deafness) {
+        return now < deafness.untilMs && deafness.branch && deafness.branch->contains(node) &&
+               (!deafness.area || inArea(*deafness.area));
+    });
 }
 
 Node& Input::pick(Point position) const {
     Node& hit = under(position);
-    return deaf(hit) ? stage_.root() : hit;
+    return deafAt(position, hit) ? stage_.root() : hit;
 }
 
 Node& Input::under(Point position) const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/job.h"
@@ -12,6 +14,9 @@ namespace engine {
 /// The pointer: a mouse or a finger. It picks targets, delivers events and carries the dragged node.
 class Input {
 public:
+    /// How long after a tap a child's second tap may come, and land on whatever the first one uncovered.
+    static constexpr double doubleTapMs = 300;
+
     explicit Input(Stage& stage);
 
     /// Listeners hear at most one move a frame, the latest; the dragged node follows every one.
@@ -25,13 +30,19 @@ public:
     /// Until `untilMs` on the clock, a press that would reach `branch` is not taken, and a release there reaches
     /// nothing.
     void deafen(Node& branch, double untilMs);
-    /// Whether a press on the node would not be taken now, for that reason.
+    /// A layer goes away on a press, at once or `goneInMs` from now. Until a double tap's time after that, a press
+    /// within the bounds that it has now is not taken, on the layer or on what it uncovers, so that a child's second
+    /// tap does nothing.
+    void uncover(const Node& layer, double goneInMs = 0);
+    /// Whether a press on some part of the node would not be taken now, for those reasons.
     bool deaf(const Node& node) const;
 
     Point position() const { return position_; }
     bool down() const { return down_; }
     /// The innermost node that a press at this point would reach; the root where there is nothing.
     Node& pick(Point position) const;
+    /// The innermost node under the point, deaf or not.
+    Node& under(Point position) const;
     bool wantsHandCursor() const;
 
     Node* dragged() const;
@@ -42,20 +53,29 @@ private:
     friend class Stage;
 
     struct Drag;
+    /// A branch, or everything within an area of the stage, that takes no press for a while.
+    struct Deafness {
+        Handle<> branch;
+        std::optional<Rect> area;
+        double untilMs = 0;
+    };
 
     std::shared_ptr<Job> startDrag(Node& node, bool lockCentre);
     /// Delivers a held-back move, and notices what has come under the resting pointer.
     void tick();
     /// Moves the pointer and the dragged node, sends over and out, and gives the target.
     std::shared_ptr<Node> pointAt(Point position);
-    /// The innermost node under the point, deaf or not.
-    Node& under(Point position) const;
     Node* pickIn(Node& node, Point inParent) const;
     /// Ends the press with a release to the target, and gives what the press reached.
     std::vector<Handle<>> lift(Node& target, bool cancelled);
     void hover(Node& target);
     void showButtonStates();
     void deliver(Pointer type, Node& target, bool cancelled = false);
+    void addDeafness(Deafness deafness);
+    /// Whether a press at the point, which reaches the target, is not taken now.
+    bool deafAt(Point position, const Node& target) const;
+    /// Whether a deafness in force holds the node, within an area for which `inArea` holds.
+    bool deafWhere(const Node& node, const std::function<bool(const Rect& area)>& inArea) const;
 
     Stage& stage_;
     Point position_;
@@ -68,8 +88,7 @@ private:
     std::vector<Handle<>> pressed_;
     std::vector<Handle<>> underPointer_;
     Handle<> hovered_;
-    Handle<> deafBranch_;
-    double deafUntil_ = 0;
+    std::vector<Deafness> deafness_;
     std::weak_ptr<Drag> drag_;
 };
 

@@ -1,5 +1,6 @@
 #include "factory/controls.h"
 
+#include "engine/stage.h"
 #include "engine/text_field.h"
 #include "play/carrier.h"
 
@@ -29,7 +30,10 @@ Controls::Controls(engine::Scope& owner, engine::Node& factory, const Savings& s
         wireButton(floor_.child(numbered("c", numberOf(machine))),
                    [this, machine] { confirmed.emit(machine, picks_[machine]); });
     }
-    scope_.onPress(tray_.child("cl_btn"), [this] { closeTray(); });
+    scope_.onPress(tray_.child("cl_btn"), [this] {
+        scope_.stage().input().uncover(tray_, slideMs_);
+        closeTray();
+    });
 }
 
 void Controls::wireButton(engine::Node& button, engine::Action pressed) {

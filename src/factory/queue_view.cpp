@@ -1,5 +1,6 @@
 #include "factory/queue_view.h"
 
+#include "engine/stage.h"
 #include "engine/text_field.h"
 
 namespace factory {
@@ -42,7 +43,10 @@ QueueView::QueueView(engine::Scope& owner, engine::Node& factory, const OrderBoo
 }
 
 void QueueView::wireCardsPanel() {
-    const auto close = [this] { scope_.tween(cards_, {.y = cardsClosedY, .ms = cardsSlideMs}); };
+    const auto close = [this] {
+        scope_.stage().input().uncover(cards_, cardsSlideMs);
+        scope_.tween(cards_, {.y = cardsClosedY, .ms = cardsSlideMs});
+    };
     scope_.onPress(factory_.child("icone_btn"), [this, close] {
         scope_.tween(cards_, {.y = cardsOpenY, .ms = cardsSlideMs},
                      [this, close] { scope_.onPress(cards_.child("cl_btn"), close); });

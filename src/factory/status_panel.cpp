@@ -1,5 +1,6 @@
 #include "factory/status_panel.h"
 
+#include "engine/stage.h"
 #include "engine/text_field.h"
 #include "factory/queue_view.h"
 
@@ -62,7 +63,10 @@ void StatusPanel::trackStatus(Step reached) {
 
 void StatusPanel::open() {
     scope_.tween(view_, {.to = openPlace, .ms = slideMs}, [this] {
-        scope_.onPress(view_.child("cl_btn"), [this] { scope_.tween(view_, {.to = closedPlace, .ms = slideMs}); });
+        scope_.onPress(view_.child("cl_btn"), [this] {
+            scope_.stage().input().uncover(view_, slideMs);
+            scope_.tween(view_, {.to = closedPlace, .ms = slideMs});
+        });
     });
 }
 

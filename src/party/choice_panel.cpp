@@ -1,5 +1,7 @@
 #include "party/choice_panel.h"
 
+#include "engine/stage.h"
+
 namespace party {
 namespace {
 
@@ -66,6 +68,7 @@ void ChoicePanel::open(Kind kind) {
 
 void ChoicePanel::close() {
     if (slide_.active() || !open_) return;
+    scope_.stage().input().uncover(panel_, panelOut.ms);
     markOpen({});
     slide_ = scope_.tween(panel_, panelOut);
 }

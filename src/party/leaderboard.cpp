@@ -1,5 +1,6 @@
 #include "party/leaderboard.h"
 
+#include "engine/stage.h"
 #include "engine/text_field.h"
 #include "party/rules/times.h"
 
@@ -42,6 +43,7 @@ engine::Clip& Leaderboard::entry(int level) const {
 }
 
 void Leaderboard::close() {
+    scope_.stage().input().uncover(board_, boardOut.ms);
     scope_.clear();
     veil_.hide();
     scope_.tween(board_, boardOut);

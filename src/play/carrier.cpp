@@ -1,6 +1,14 @@
 #include "play/carrier.h"
 
+#include "engine/stage.h"
+
 namespace play {
+namespace {
+
+/// Where a thing overlaps no target.
+constexpr engine::Point farFromEverything{-1e6, -1e6};
+
+}  // namespace
 
 using engine::Action;
 using engine::Node;
@@ -21,6 +29,7 @@ void Carrier::offer(Node& item, Glow glow, Action pressed) {
 
 void Carrier::pickUp(Node& item, Action released) {
     home_ = item.position();
+    pickedUp_ = item;
     showShadow(item, false);
     carry(item, std::move(released));
 }
@@ -31,7 +40,20 @@ void Carrier::carry(Node& item, Action released) {
     item.show();
     item.raise();
     drag_ = grip_.drag(item);
-    if (released) grip_.onRelease(item, std::move(released));
+    if (!released) return;
+    grip_.onRelease(item, released);
+    grip_.on(grip_.stage().root(), Pointer::Release, [this, released](engine::PointerEvent& event) {
+        if (event.cancelled && item_.get() == pickedUp_.get()) dropAsMiss(released);
+    });
+}
+
+void Carrier::dropAsMiss(const Action& released) {
+    const engine::Handle<> item = item_;
+    cutOffAt_ = item->position();
+    item->moveTo(farFromEverything);
+    released();
+    if (item) item->moveTo(*cutOffAt_);
+    cutOffAt_.reset();
 }
 
 void Carrier::letGo() {
@@ -58,6 +80,8 @@ void Carrier::showAgainAt(engine::Point place) {
 void Carrier::sendHome(Action arrived, double ms) {
     letGo();
     Node& item = *item_;
+    // A miss that the game's leaving made flies home from where the finger was lifted.
+    if (cutOffAt_) item.moveTo(*cutOffAt_);
     flights_.tween(item, {.to = home_, .ms = ms}, [&item, arrived = std::move(arrived)] {
         showShadow(item, true);
         if (arrived) arrived();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "engine/node.h"
@@ -17,7 +18,8 @@ enum class Glow {
 
 /// The player's hand: it offers things, carries one at a time, and sends it home. A release that the owner does not
 /// answer with `letGo` or `sendHome` leaves the thing on the pointer. A child named "sh" or "shadow…" is the thing's
-/// shadow, which is hidden from the pick-up until it is home again.
+/// shadow, which is hidden from the pick-up until it is home again. A press that the game's leaving cuts off drops
+/// what was picked up as a miss: the owner hears the release with the thing far from every target.
 class Carrier {
 public:
     static constexpr double flightMs = 1000;
@@ -47,12 +49,18 @@ public:
     engine::Point home() const { return home_; }
 
 private:
+    /// Reports a cut-off release of what was picked up, and then puts it back where it was.
+    void dropAsMiss(const engine::Action& released);
+
     engine::Scope offers_;
     engine::Scope grip_;
     engine::Scope flights_;
     engine::Task drag_;
     engine::Handle<> item_;
+    engine::Handle<> pickedUp_;
     engine::Point home_;
+    /// Where the thing was when the game's leaving cut its drag off, while the owner hears of it.
+    std::optional<engine::Point> cutOffAt_;
 };
 
 void glowOnHover(engine::Scope& scope, engine::Node& item);

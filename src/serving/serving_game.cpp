@@ -76,6 +76,7 @@ void ServingGame::pause() {
 }
 
 void ServingGame::resume() {
+    scope_.stage().input().uncover(shop_.view.child("pause_bg_mc"));
     shop_.muteButton.setAlpha(1);
     shop_.services.sound.resume();
     floor_.setFrozen(false);

@@ -62,6 +62,7 @@ void LeaveUi::open() {
 }
 
 void LeaveUi::close() {
+    services_.stage.input().uncover(*dialog_);
     whileOpen_.clear();
     dialog_.discard();
 }

@@ -5,12 +5,6 @@
 #include "shell/page_table.h"
 
 namespace shell {
-namespace {
-
-/// A child's double tap on a button that changes the page must not act on what the new page puts under it.
-constexpr double deafAfterChangeMs = 300;
-
-}  // namespace
 
 Recipe::Recipe(engine::Stage& stage, device::Device& device, const Settings& settings)
     : view_(stage.root().make()),
@@ -44,7 +38,8 @@ void Recipe::goTo(std::string_view label) {
     label_ = entry.label;
     page_ = entry.make(*this);
     engine::Stage& stage = services_.stage;
-    stage.input().deafen(view_, stage.clock().now() + deafAfterChangeMs);
+    // A child's double tap on a button that changes the page must not act on what the new page puts under it.
+    stage.input().deafen(view_, stage.clock().now() + engine::Input::doubleTapMs);
 }
 
 std::string Recipe::language() const {

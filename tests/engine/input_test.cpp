@@ -141,6 +141,26 @@ TEST_F(Pointing, ADeafBranchTakesNoPressUntilItsTime) {
     EXPECT_THAT(log, ElementsAre("press", "release"));
 }
 
+TEST_F(Pointing, WhereALayerWentAwayNothingTakesAPressUntilADoubleTapsTimeAfterIt) {
+    Node& handle = tray.child("handle");
+    note(cup, Pointer::Press, "cup");
+    note(handle, Pointer::Press, "handle");
+    constexpr double goneInMs = 100;
+    input.uncover(cup, goneInMs);
+    EXPECT_TRUE(input.deaf(cup));
+    EXPECT_FALSE(input.deaf(handle));
+    input.press({800, 200});
+    input.release({800, 200});
+    wait(goneInMs + Input::doubleTapMs - 1);
+    EXPECT_EQ(&input.pick({600, 200}), &stage.root());
+    input.press({600, 200});
+    input.release({600, 200});
+    wait(1);
+    input.press({600, 200});
+    input.release({600, 200});
+    EXPECT_THAT(log, ElementsAre("handle", "cup"));
+}
+
 TEST_F(Pointing, DropTestsUseStageBoundsAcrossRotations) {
     Node& plate = table.child("plate");
     plate.moveTo({440, 200});

@@ -71,6 +71,7 @@ TEST_F(Privacy, ABarThatComesWhileADialogIsUpStaysBelowIt) {
         ASSERT_TRUE(player->sees(dialog) && player->sees("privacyBar"));
         EXPECT_FALSE(player->canTouch("btnOk"));
         player->tap(close);
+        player->wait(engine::Input::doubleTapMs);
         EXPECT_TRUE(player->canTouch("btnOk"));
     }
 }

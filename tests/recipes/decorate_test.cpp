@@ -210,6 +210,7 @@ TEST(Eating, TheDialogsAnswersAreNoBites) {
         EXPECT_THAT(player->takeEffects(), IsEmpty());
         EXPECT_THAT(food.erased(), IsEmpty());
 
+        player->wait(engine::Input::doubleTapMs);
         player->tap(food.bounds().centre());
         EXPECT_THAT(player->takeEffects(), ElementsAre("eatsoundeff")) << "the eating goes on";
 

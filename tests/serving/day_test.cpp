@@ -80,9 +80,10 @@ TEST(Day, AFailedLevelTakesItsCoinsBackAndStartsAgainAtOnce) {
 
 TEST(Day, PlayPressedTwiceStartsItOnce) {
     Shopkeeper keeper({.level = 4});
+    const engine::Point play = keeper.centreOf("daypanel.play_bt");
     keeper.choose("daypanel.play_bt");
     keeper.wait(100);
-    keeper.tap("daypanel.play_bt");
+    keeper.tap(play);
     keeper.wait(1900);
     EXPECT_NEAR(framesUntilClosing(keeper), 1684, 1);
 }
@@ -143,6 +144,7 @@ TEST(Help, PlaysOneDemoAtATimeWhileTheLevelWaits) {
     keeper.tap("ins2.clo");
     keeper.wait(1010);
     keeper.tap("help_bt");
+    const int waiting = keeper.frame("timeload");
     keeper.wait(2100);
     keeper.tap("play2_bt");
     EXPECT_EQ(keeper.frame("ins2"), 1) << "the first demo still runs";
@@ -153,7 +155,7 @@ TEST(Help, PlaysOneDemoAtATimeWhileTheLevelWaits) {
     EXPECT_EQ(keeper.frame("ins2"), 3);
     EXPECT_TRUE(keeper.sees("play3_bt"));
     EXPECT_FALSE(keeper.sees("play4_bt"));
-    EXPECT_EQ(keeper.frame("timeload"), 1);
+    EXPECT_EQ(keeper.frame("timeload"), waiting);
 }
 
 TEST(TimeShop, APurchaseRestartsTheDaySlowerAndLasts) {

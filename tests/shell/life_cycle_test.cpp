@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "play/carrier.h"
 #include "recipes/bowl_plays.h"
 #include "recipes/overlay.h"
 #include "table/chef.h"
@@ -59,8 +60,64 @@ TEST(Background, EndsTheHoldOfTheCooksKnifeWithoutACut) {
     chef.tap(table);
     chef.waitFrames(2);
     EXPECT_THAT(chef.takeEffects(), testing::Not(testing::Contains("cut1"))) << "a quick tap after the return";
+    chef.wait(engine::Input::doubleTapMs);
     chef.hold(12);
     EXPECT_THAT(chef.takeEffects(), testing::Contains("cut1")) << "a new hold";
+}
+
+/// Picks the thing up and takes it halfway to the bowl, with the button held.
+void carryHalfway(Cook& cook, std::string_view thing) {
+    cook.pickUp(thing);
+    const Point from = cook.stage().input().position();
+    const Point halfway = (from + cook.centreOf("bowlhit")) * 0.5;
+    for (int frame = 1; frame <= 6; ++frame) {
+        cook.move(from + (halfway - from) * (frame / 6.0));
+        cook.waitFrames(1);
+    }
+}
+
+/// Back from the background, where the pointer wanders, the button comes up far from the bowl.
+void comeBackAndLetGo(Cook& cook) {
+    cook.device().setActive(true);
+    cook.move(anywhere);
+    cook.release(anywhere);
+    cook.tap("resume_ui");
+}
+
+TEST(Background, DropsWhatASnapBackDragHeldAsAMiss) {
+    Cook cook(recipes::cone2Course, 4);
+    recipes::followBowlUntil(cook, [&] { return cook.armed("item1"); });
+    const engine::Node& item = cook.node("item1");
+    const Point home = item.position();
+    carryHalfway(cook, "item1");
+    const Point held = item.position();
+    cook.device().setActive(false);
+    cook.wait(play::Carrier::flightMs / 2);
+    EXPECT_GT(item.x(), held.x) << "it flies home from where it was";
+    EXPECT_LT(item.x(), home.x);
+    cook.wait(play::Carrier::flightMs / 2);
+    EXPECT_EQ(item.position(), home);
+    comeBackAndLetGo(cook);
+    EXPECT_EQ(cook.stage().input().dragged(), nullptr);
+    cook.move({200, 200});
+    EXPECT_EQ(item.position(), home) << "nothing follows the pointer";
+
+    cook.pickUp("item1");
+    cook.dropOn("bowlhit");
+    EXPECT_NE(item.position(), home) << "offered again, it goes into the bowl";
+    EXPECT_EQ(cook.stage().input().dragged(), nullptr);
+}
+
+TEST(Background, LeavesAnEggInHand) {
+    Cook cook(recipes::cone3Course, 2);
+    carryHalfway(cook, "egg2");
+    cook.device().setActive(false);
+    cook.wait(1000);
+    comeBackAndLetGo(cook);
+    EXPECT_TRUE(cook.holds("egg"));
+    cook.wait(engine::Input::doubleTapMs);
+    cook.dropOn("bowlhit");
+    EXPECT_FALSE(cook.holds("egg"));
 }
 
 }  // namespace

@@ -122,6 +122,7 @@ TEST_F(Dialogs, BackAsksWhetherToLeaveAndCoversTheGame) {
     player.device().pressKey(Key::Back);
     EXPECT_FALSE(player.canTouch("mute_mc"));
     player.tap("leave_ui.leaveui_no");
+    player.wait(engine::Input::doubleTapMs);
     EXPECT_TRUE(player.canTouch("mute_mc"));
     EXPECT_THAT(player.take(Kind::Quit), IsEmpty());
     EXPECT_EQ(music(), "bgSound");

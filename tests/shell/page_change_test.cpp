@@ -6,8 +6,10 @@
 #include <memory>
 #include <optional>
 
+#include "factory/worker.h"
 #include "recipes/cook.h"
 #include "recipes/plays.h"
+#include "serving/shopkeeper.h"
 #include "table/chef.h"
 
 namespace {
@@ -74,9 +76,8 @@ bool takesPresses(const Node& node) {
 
 /// What a press there would reach on the page, were it not for the page's first moments.
 const Node* buttonUnder(Player& player, Point point) {
-    engine::Input& input = player.stage().input();
-    input.deafen(player.stage().root(), 0);
-    for (const Node* node = &input.pick(point); node && node != &player.root().view(); node = node->parent()) {
+    for (const Node* node = &player.stage().input().under(point); node && node != &player.root().view();
+         node = node->parent()) {
         if (takesPresses(*node)) return node;
     }
     return nullptr;
@@ -85,8 +86,9 @@ const Node* buttonUnder(Player& player, Point point) {
 /// What the game has done, as far as the screen and the speaker tell.
 std::string outcome(Player& player) {
     const engine::Census& census = player.stage().census();
-    return fmt::format("{} {} effects {} census {}/{}/{}/{}", player.page(), player.piece(), player.takeEffects(),
-                       census.nodes, census.listeners, census.timers, census.otherJobs);
+    return fmt::format("{} {} effects {} music {} census {}/{}/{}/{}", player.page(), player.piece(),
+                       player.takeEffects(), player.device().audio().music(), census.nodes, census.listeners,
+                       census.timers, census.otherJobs);
 }
 
 struct Change {
@@ -128,10 +130,10 @@ constexpr double gaps[] = {15, 100, 250};
 /// After the first release: the second press comes 300 ms after the change, even when the release made it.
 constexpr double lateGap = 301;
 
-std::vector<Point> pointsOn(Player& player, const Node& button) {
+/// Points in reach on the button, on a grid of `grid` by `grid` squares.
+std::vector<Point> pointsOn(Player& player, const Node& button, int grid = 8) {
     std::vector<Point> points;
     const engine::Rect bounds = button.bounds();
-    constexpr int grid = 8;
     for (int column = 1; column < grid; ++column) {
         for (int row = 1; row < grid; ++row) {
             const Point point{bounds.x + bounds.width * column / grid, bounds.y + bounds.height * row / grid};
@@ -197,6 +199,187 @@ TEST(PageChange, ADoubleTapActsOnlyOnThePageOfItsFirstTap) {
         if (lateOnAButton) {
             EXPECT_NE(doubleTap(change, point, lateGap), once) << "a tap 300 ms later";
         }
+    }
+}
+
+/// A layer that lies over the page and goes away on a press of its button.
+struct Layer {
+    std::string what;
+    /// Up, and its button in reach.
+    Reach reach;
+    std::string button;
+    /// How long it takes to go.
+    double goneMs = 0;
+    /// A button of what it uncovers that the double tap is to land on; any one when empty.
+    std::string beneath;
+};
+
+/// A press this long after the layer has gone acts.
+constexpr double afterGoneMs = 350;
+constexpr double layerGaps[] = {42, 120, 250};
+
+/// Taps the layer's button at the point and, `gapMs` after the release, taps the same place again.
+std::string doubleTapOn(const Layer& layer, Point point, std::optional<double> gapMs) {
+    auto player = layer.reach();
+    player->takeEffects();
+    const double start = player->now();
+    player->tap(point);
+    if (gapMs) {
+        player->wait(*gapMs);
+        player->tap(point);
+    }
+    player->wait(start + layer.goneMs + afterGoneMs + lookMs - player->now());
+    return outcome(*player);
+}
+
+/// A point of the layer's button that lies over a button of what the layer uncovers.
+std::optional<Point> overUncovered(const Layer& layer) {
+    auto player = layer.reach();
+    constexpr int fineGrid = 40;
+    const std::vector<Point> points = pointsOn(*player, player->node(layer.button), fineGrid);
+    if (points.empty()) throw std::runtime_error("no press reaches " + layer.button);
+    const double start = player->now();
+    player->tap(points.front());
+    player->wait(start + layer.goneMs + afterGoneMs - player->now());
+    const Node* wanted = layer.beneath.empty() ? nullptr : &player->node(layer.beneath);
+    for (const Point point : points) {
+        const Node* button = buttonUnder(*player, point);
+        if (button && (!wanted || button == wanted)) return point;
+    }
+    return std::nullopt;
+}
+
+void openByTap(Player& player, std::string_view button) {
+    player.waitFor(button);
+    player.tap(button);
+}
+
+void away(Player& player) {
+    player.visitBackground(1000);
+    player.wait(1000);
+}
+
+/// A recipe step, once its buttons take presses.
+Reach stepWith(std::function<void(Player&)> steps) {
+    return [steps] {
+        auto cook = std::make_unique<recipes::Cook>(recipes::cone1Course, 2, quiet());
+        cook->waitFor("menuice");
+        steps(*cook);
+        return std::unique_ptr<Player>(std::move(cook));
+    };
+}
+
+template <class Kind, class... Args>
+Reach after(std::function<void(Kind&)> steps, Args... args) {
+    return [steps, args...]() -> std::unique_ptr<Player> {
+        auto player = std::make_unique<Kind>(args...);
+        steps(*player);
+        return player;
+    };
+}
+
+Reach factoryAt(int level, std::function<void(factory::Worker&)> steps) {
+    return after<factory::Worker>(std::move(steps), fmt::format(R"({{"levels":{}}})", level), quiet());
+}
+
+Reach servingAt(int level, std::function<void(serving::Shopkeeper&)> steps) {
+    return after<serving::Shopkeeper>(std::move(steps), serving::Shopkeeper::Start{.level = level}, quiet());
+}
+
+Reach titleWith(std::function<void(Player&)> steps) {
+    return [steps] {
+        auto player = page("startPage")();
+        steps(*player);
+        return player;
+    };
+}
+
+constexpr double factorySlideMs = 1000;
+
+const Layer layers[] = {
+    {"the resume dialog over a step's Menu", stepWith(away), "resume_ui", 0, "menuice"},
+    {"the resume dialog over a step's Skip", stepWith(away), "resume_ui", 0, "skipice"},
+    {"the resume dialog over a step's Back", stepWith(away), "resume_ui", 0, "backice"},
+    {"the resume dialog over the factory's menu",
+     factoryAt(3,
+               [](factory::Worker& worker) {
+                   worker.start();
+                   away(worker);
+               }),
+     "resume_ui", 0, "menu1_btn"},
+    {"the resume dialog over the serving game's menu",
+     servingAt(3,
+               [](serving::Shopkeeper& keeper) {
+                   keeper.startDay();
+                   away(keeper);
+               }),
+     "resume_ui", 0, "menu_btn"},
+    {"the leave dialog's No over a step", stepWith([](Player& player) {
+         player.device().pressKey(device::Key::Back);
+         player.wait(500);
+     }),
+     "leave_ui.leaveui_no"},
+    {"the privacy panel's close", titleWith([](Player& player) {
+         openByTap(player, "privacy_link");
+         player.wait(500);
+     }),
+     "privacyPolicy.btnClose"},
+    {"the factory's help", factoryAt(1, [](factory::Worker& worker) { worker.enter(); }), "inp.clo", 1000},
+    {"the factory's order",
+     factoryAt(1,
+               [](factory::Worker& worker) {
+                   worker.start();
+                   openByTap(worker, "icone1_btn");
+                   worker.wait(factorySlideMs);
+               }),
+     "ipanel1_mc.cl_btn", factorySlideMs},
+    {"the factory's cards",
+     factoryAt(1,
+               [](factory::Worker& worker) {
+                   worker.start();
+                   openByTap(worker, "icone_btn");
+                   worker.wait(factorySlideMs);
+               }),
+     "ipanel_mc.cl_btn", factorySlideMs},
+    {"the serving game's time offer",
+     servingAt(2,
+               [](serving::Shopkeeper& keeper) {
+                   keeper.choose("daypanel.bytim");
+                   keeper.waitFor("buypanels.bu_bt");
+                   keeper.wait(2500);
+               }),
+     "buypanels.bu_bt", 2000},
+    {"the serving game's question",
+     servingAt(2,
+               [](serving::Shopkeeper& keeper) {
+                   keeper.choose("daypanel.bytim");
+                   keeper.wait(2500);
+                   openByTap(keeper, "buypanels.bu_bt");
+                   keeper.wait(2500);
+               }),
+     "ays.no_bt", 2000},
+    {"the serving game's help",
+     servingAt(1,
+               [](serving::Shopkeeper& keeper) {
+                   keeper.startDay();
+                   openByTap(keeper, "help_bt");
+                   keeper.wait(2500);
+               }),
+     "ins2.clo", 1000},
+};
+
+TEST(ClosingLayer, ADoubleTapActsOnlyOnTheLayerAndALaterPressOnWhatItUncovered) {
+    for (const Layer& layer : layers) {
+        SCOPED_TRACE(layer.what);
+        const auto found = overUncovered(layer);
+        if (!found) {
+            ADD_FAILURE() << layer.button << " lies over no button of what it uncovers";
+            continue;
+        }
+        const Point point = *found;
+        const std::string once = doubleTapOn(layer, point, std::nullopt);
+        for (const double gapMs : layerGaps) EXPECT_EQ(doubleTapOn(layer, point, gapMs), once) << gapMs << " ms apart";
+        EXPECT_NE(doubleTapOn(layer, point, layer.goneMs + afterGoneMs), once) << "a press once the layer has gone";
     }
 }
 

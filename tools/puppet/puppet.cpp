@@ -116,7 +116,9 @@ bool Puppet::feedInput(const std::string& command, Words& words) {
     engine::Input& input = app_.stage.input();
     device::HeadlessDevice& device = app_.device;
     if (command == "move") {
-        input.move(words.point());
+        // As the window: a button held as the game leaves keeps the mouse's moves coming, and they must not drag.
+        const engine::Point point = words.point();
+        if (device.active()) input.move(point);
     } else if (command == "press") {
         input.press(words.point());
     } else if (command == "release") {

@@ -50,7 +50,10 @@ void PolicyPanel::show() {
         event.stopPropagation();
         if (hasPage()) lastFingerY_ = event.position.y;
     });
-    whileOpen_.onPress(view_->child("btnClose"), [this] { hide(); });
+    whileOpen_.onPress(view_->child("btnClose"), [this] {
+        whileOpen_.stage().input().uncover(*view_);
+        hide();
+    });
     whileOpen_.onRelease(stage, [this] { lastFingerY_.reset(); });
     whileOpen_.eachFrame([this] {
         measureNextBlock();

@@ -52,7 +52,10 @@ void MoreGamesPanel::show() {
 
     wireArrow("btnUp", -1);
     wireArrow("btnDown", 1);
-    whileOpen_.onRelease(view_->child("mcHead.btnClose"), [this] { hide(); });
+    whileOpen_.onRelease(view_->child("mcHead.btnClose"), [this] {
+        whileOpen_.stage().input().uncover(*view_);
+        hide();
+    });
     whileOpen_.onPress(*view_, [this] { scroll_.press(fingerY()); });
     whileOpen_.onRelease(stage, [this] {
         scroll_.release();

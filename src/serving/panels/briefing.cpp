@@ -45,6 +45,7 @@ void Briefing::show() {
 }
 
 void Briefing::leaveDayPanel() {
+    scope_.stage().input().uncover(dayPanel_, slideDown.ms);
     dayButtons_.close();
     if (shop_.level.number == 1) {
         scope_.tween(dayPanel_, slideDown);
@@ -60,6 +61,7 @@ void Briefing::leaveDayPanel() {
 }
 
 void Briefing::leaveForTimeShop() {
+    scope_.stage().input().uncover(dayPanel_, makeWayForShop.ms);
     dayButtons_.close();
     scope_.tween(dayPanel_, makeWayForShop);
     exits_.buyTime();
@@ -74,6 +76,7 @@ void Briefing::showNewItem() {
         scope_.transition(panel, newItemWipe);
     });
     scope_.onTap(panel.child("play_bt"), [this, &panel] {
+        scope_.stage().input().uncover(panel);
         panel.moveTo(newItemParked);
         showInstructions();
     });
@@ -89,6 +92,7 @@ void Briefing::showInstructions() {
         scope_.transition(panel, instructionsWipe);
     });
     scope_.onTap(panel.child("inclose"), [this, &panel] {
+        scope_.stage().input().uncover(panel);
         panel.moveTo(instructionsParked);
         panel.gotoAndStop(instructionsParkedFrame);
         exits_.play();

@@ -52,6 +52,7 @@ void TimeShop::showSums() const {
 }
 
 void TimeShop::askToConfirm() {
+    scope_.stage().input().uncover(shop_.view.child("buypanels"), slideUp.ms);
     buttons_.clear();
     shop_.view.child("stop_mc").hide();
     scope_.tween(shop_.view.child("buypanels"), slideUp);
@@ -62,6 +63,7 @@ void TimeShop::askToConfirm() {
 }
 
 void TimeShop::answer(bool yes) {
+    scope_.stage().input().uncover(shop_.view.child("ays"), slideDown.ms);
     buttons_.clear();
     awaitingAnswer_ = false;
     scope_.tween(shop_.view.child("ays"), slideDown);

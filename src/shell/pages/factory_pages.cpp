@@ -46,6 +46,7 @@ void FactoryGamePage::openHelp() {
 }
 
 void FactoryGamePage::closeHelp() {
+    services_.stage.input().uncover(help_, helpOut.ms);
     help_.clip("jk").gotoAndStop(1);
     view_.child("help_veil").hide();
     scope_.tween(help_, helpOut);
