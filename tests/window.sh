@@ -108,12 +108,17 @@ if ((EUID == 0)) && ! getent passwd 54321 >/dev/null && "${homeless[@]}" test -x
   grep -q "password database" said || fail "a user without a home was told: $(cat said)"
 fi
 
-# pick_german DISPLAY: picks a language as a player does, 150 ms before the game must end, well before it would save
-# of itself.
-german=$(puppet "${title[@]}" "move 200 680" "wait 500" "tree de" | tail -n 1 | grep -oE '"bounds":\[[^]]*' |
+# pick_german DISPLAY: picks a language as a player does, once the list shows, 150 ms before the game must end, well
+# before it would save of itself. The game reads the click when the ending wakes it, however slow the machine.
+languages=("${title[@]}" "move 200 680" "wait 500")
+german=$(puppet "${languages[@]}" "tree de" | tail -n 1 | grep -oE '"bounds":\[[^]]*' |
   sed -nE '1s/.*\[([0-9.]+),([0-9.]+),([0-9.]+),([0-9.]+)/\1 \2 \3 \4/p' | awk '{printf "%d %d", $1 + $3 / 2, $2 + $4 / 2}')
-# shellcheck disable=SC2086
-pick_german() { DISPLAY=$1 xdotool mousemove 200 680 sleep 0.5 mousemove $german click 1 sleep 0.15; }
+pick_german() {
+  DISPLAY=$1 xdotool mousemove 200 680
+  DISPLAY=$1 expect_screen "the list of languages" "${languages[@]}"
+  # shellcheck disable=SC2086
+  DISPLAY=$1 xdotool mousemove $german click 1 sleep 0.15
+}
 german_kept() { grep -q '"loc": "DE"' "$1/stores/localization.json"; }
 
 # A hang-up saves and ends as SIGTERM does.
