@@ -426,6 +426,10 @@ const Layer layers[] = {
                                        decorator.wait(4000);
                                    }),
      moreGamesClose, 0, "mute_mc"},
+    {"the more-games panel's close over the factory's menu",
+     moreGamesBy<factory::Worker>(
+         "cont_mc.more_btn", [](factory::Worker& worker) { worker.start(); }, std::string()),
+     moreGamesClose, 0, "menu1_btn"},
     {"the more-games panel's close over the factory's sound",
      moreGamesBy<factory::Worker>(
          "try_mc.more_btn",
