@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "factory/worker.h"
+#include "party/decorator.h"
+#include "promo/online.h"
 #include "recipes/cook.h"
 #include "recipes/plays.h"
 #include "serving/shopkeeper.h"
@@ -296,6 +298,47 @@ Reach titleWith(std::function<void(Player&)> steps) {
 
 constexpr double factorySlideMs = 1000;
 
+/// The publisher's server, with a list of one game, for as long as the game that asks it lives.
+struct Publisher {
+    Publisher() { stand_in::serveSamples(server, support::studio(), {.games = 1}); }
+    stand_in::Server server;
+};
+
+/// A player whose game talks to a publisher's server of its own.
+template <class Kind>
+class Online : Publisher, public Kind {
+public:
+    template <class... Args>
+    explicit Online(Args... args)
+        : Kind(args..., support::Setup{.settings = {.ads = shell::AdOffer::Off, .publisherUrl = server.url()}}) {}
+
+    void sync() { ASSERT_TRUE(this->device().http().waitUntilIdle(promo::idleWithinMs)); }
+    /// Frame by frame, each answer heard in the frame that asked for it, until the list and its icon have come:
+    /// nothing is left to arrive at a moment of the machine's choosing.
+    void settle() {
+        constexpr int frames = 300;
+        for (int frame = 0; frame < frames; ++frame) {
+            this->waitFrames(1);
+            sync();
+        }
+    }
+};
+
+/// The more-games panel, opened by `opener` once `steps` have brought the game there, with its list in.
+template <class Kind, class... Args>
+Reach moreGamesBy(std::string opener, std::function<void(Kind&)> steps, Args... args) {
+    return after<Online<Kind>>(std::function<void(Online<Kind>&)>([opener, steps](Online<Kind>& player) {
+                                   player.sync();
+                                   steps(player);
+                                   player.sync();
+                                   openByTap(player, opener);
+                                   player.settle();
+                               }),
+                               args...);
+}
+
+const std::string moreGamesClose = "moreGames.mcHead.btnClose";
+
 const Layer layers[] = {
     {"the resume dialog over a step's Menu", stepWith(away), "resume_ui", 0, "menuice"},
     {"the resume dialog over a step's Skip", stepWith(away), "resume_ui", 0, "skipice"},
@@ -366,6 +409,38 @@ const Layer layers[] = {
                    keeper.wait(2500);
                }),
      "ins2.clo", 1000},
+    {"the more-games panel's close over the day panel's sound",
+     moreGamesBy<serving::Shopkeeper>(
+         "daypanel.more_btn", [](serving::Shopkeeper& keeper) { keeper.wait(2000); },
+         serving::Shopkeeper::Start{.level = 1}),
+     moreGamesClose, 0, "mute_mc"},
+    {"the more-games panel's close over the serving game's pause",
+     moreGamesBy<serving::Shopkeeper>(
+         "more_btn", [](serving::Shopkeeper& keeper) { keeper.startDay(); }, serving::Shopkeeper::Start{.level = 3}),
+     moreGamesClose, 0, "pause_mc"},
+    {"the more-games panel's close over the party game's sound",
+     moreGamesBy<party::Decorator>("more_btn",
+                                   [](party::Decorator& decorator) {
+                                       openByTap(decorator, "freeGame_btn");
+                                       openByTap(decorator, "done_btn");
+                                       decorator.wait(4000);
+                                   }),
+     moreGamesClose, 0, "mute_mc"},
+    {"the more-games panel's close over the factory's menu",
+     moreGamesBy<factory::Worker>(
+         "cont_mc.more_btn", [](factory::Worker& worker) { worker.start(); }, std::string()),
+     moreGamesClose, 0, "menu1_btn"},
+    {"the more-games panel's close over the factory's sound",
+     moreGamesBy<factory::Worker>(
+         "try_mc.more_btn",
+         [](factory::Worker& worker) {
+             // Until the timed level runs out, in the game's own time.
+             constexpr double levelMs = 600'000;
+             worker.start();
+             worker.waitFor("try_mc.more_btn", levelMs);
+         },
+         std::string()),
+     moreGamesClose, 0, "mute_mc"},
 };
 
 TEST(ClosingLayer, ADoubleTapActsOnlyOnTheLayerAndALaterPressOnWhatItUncovered) {
