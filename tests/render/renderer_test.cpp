@@ -52,7 +52,11 @@ boxes:
     - {box: [463.3, 300.6, 40, 40.5], color: "#00ff00"}
     - {box: [430.2, 343.7, 50.4, 20], color: "#0000ff", alpha: 0.6}
     - {name: mover, box: [0, 0, 7, 9], color: "#ffffff"}
-    - {name: blinker, box: [501.1, 338.2, 5, 6], color: "#ffffff"}
+    - name: blinkers
+      children:
+        - {box: [501.1, 338.2, 5, 6], color: "#ffffff"}
+        - {box: [398.6, 318.3, 4, 5], color: "#ffffff"}
+        - {box: [441.7, 362.2, 5, 4], color: "#ffffff"}
     - {name: bar, box: [0, 0, 100, 6.3], at: [420.4, 330.1], color: "#ffff00"}
 wiped:
   children:
@@ -163,18 +167,18 @@ TEST_F(Rendering, AnOvalCutIsTheSameWhereverTheDamageEnds) {
 
 TEST_F(Rendering, PlainBoxesAreTheSameWhereverTheDamageEnds) {
     // A small box passes over the edges of three still ones, and then a bar grows and turns over them, at sizes where
-    // pixels are not whole units of the stage, while another blinks on an edge elsewhere: a still box is damaged in
-    // two rectangles, which end within its smoothed edges.
+    // pixels are not whole units of the stage, while others blink on their edges elsewhere: a still box is damaged in
+    // several rectangles, which end within its smoothed edges.
     Clip& scene = add("boxes");
     Node& mover = scene.child("mover");
     Node& bar = scene.child("bar");
-    Node& blinker = scene.child("blinker");
+    Node& blinkers = scene.child("blinkers");
     for (const auto& [width, height] : {std::pair{1920, 1080}, {1366, 768}, {1280, 768}}) {
         Renderer renderer(studio, width, height);
         int differing = 0;
         int pictures = 0;
         const auto compare = [&] {
-            blinker.setColor(pictures % 2 ? red : blue);
+            for (const auto& blinker : blinkers.children()) blinker->setColor(pictures % 2 ? red : blue);
             renderer.draw(stage.root(), Renderer::Quality::Sharp);
             Renderer fresh(studio, width, height);
             fresh.draw(stage.root(), Renderer::Quality::Sharp);
