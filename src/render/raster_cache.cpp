@@ -1,7 +1,9 @@
 #include "render/raster_cache.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
@@ -80,6 +82,48 @@ Rect solidPart(const Raster& raster) {
             static_cast<double>(bottom - top)};
 }
 
+/// The pages of a block of memory that were never written, or given back since, as the kernel tells without their
+/// being touched: they hold zeros. A fresh raster's pixels come from a mapping of their own, and reading a page that
+/// its painter left clear would map it.
+class UntouchedPages {
+public:
+    UntouchedPages(const unsigned char* start, std::size_t bytes) {
+        static const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+        constexpr std::size_t fewest = 4;
+        page_ = pageSize;
+        first_ = reinterpret_cast<std::uintptr_t>(start) / page_;
+        const std::size_t count = (reinterpret_cast<std::uintptr_t>(start) + bytes + page_ - 1) / page_ - first_;
+        if (count < fewest) return;
+        const int file = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+        if (file < 0) return;
+        std::vector<std::uint64_t> entries(count);
+        const auto wanted = static_cast<ssize_t>(count * sizeof(std::uint64_t));
+        const bool read = pread(file, entries.data(), static_cast<std::size_t>(wanted),
+                                static_cast<off_t>(first_ * sizeof(std::uint64_t))) == wanted;
+        close(file);
+        if (!read) return;
+        // Neither in memory nor swapped out, nor a file's.
+        constexpr std::uint64_t held = std::uint64_t{7} << 61;
+        untouched_.reserve(count);
+        for (const std::uint64_t entry : entries) untouched_.push_back((entry & held) == 0);
+    }
+
+    /// Whether all the bytes from `from` up to `to` lie in untouched pages.
+    bool hold(const unsigned char* from, const unsigned char* to) const {
+        if (untouched_.empty()) return false;
+        const std::uintptr_t last = (reinterpret_cast<std::uintptr_t>(to) - 1) / page_;
+        for (std::uintptr_t page = reinterpret_cast<std::uintptr_t>(from) / page_; page <= last; ++page) {
+            if (!untouched_[page - first_]) return false;
+        }
+        return true;
+    }
+
+private:
+    std::uintptr_t page_ = 0;
+    std::uintptr_t first_ = 0;
+    std::vector<bool> untouched_;
+};
+
 /// Where the raster's ink lies: in small squares, and in rows of larger ones.
 void findInk(Raster& raster) {
     constexpr int side = 16;
@@ -92,14 +136,18 @@ void findInk(Raster& raster) {
     const int columns = (width + fine - 1) / fine;
     const int rows = (height + fine - 1) / fine;
     std::vector<std::uint8_t> inked(static_cast<std::size_t>(columns * rows));
+    const UntouchedPages untouched(data, static_cast<std::size_t>(stride) * static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t{y} * stride);
         std::uint8_t* squares = inked.data() + static_cast<std::ptrdiff_t>(y / fine * columns);
         for (int column = 0; column < columns; ++column) {
             if (squares[column]) continue;
             const std::uint32_t* from = row + column * fine;
-            squares[column] = std::any_of(from, row + std::min((column + 1) * fine, width),
-                                          [](std::uint32_t pixel) { return pixel != 0; });
+            const std::uint32_t* to = row + std::min((column + 1) * fine, width);
+            if (untouched.hold(reinterpret_cast<const unsigned char*>(from),
+                               reinterpret_cast<const unsigned char*>(to)))
+                continue;
+            squares[column] = std::any_of(from, to, [](std::uint32_t pixel) { return pixel != 0; });
         }
     }
     const auto inkedAt = [&](int column, int row) {
@@ -355,12 +403,15 @@ void RasterCache::release(std::vector<std::shared_ptr<Raster>> dropped) {
     std::size_t bytes = 0;
     for (const auto& raster : dropped) bytes += bytesOf(*raster);
     if (bytes < bytesReleasedAside) return;
+    // The small rasters lay among the heaps' other blocks, whose free pages the allocator keeps unless told. Told
+    // only when a screen's rasters are let go of: pages given back while a thing grows or shrinks are soon wanted
+    // again, and each costs a fault then.
+    const bool screenLetGo = bytes * 4 >= bytes + bytes_;
     // Giving back the pages of a whole room takes milliseconds that the next picture should not wait for.
     if (releasing_.valid()) releasing_.wait();
-    releasing_ = std::async(std::launch::async, [dropped = std::move(dropped)]() mutable {
+    releasing_ = std::async(std::launch::async, [dropped = std::move(dropped), screenLetGo]() mutable {
         dropped.clear();
-        // The small rasters lay among the heaps' other blocks, whose free pages the allocator keeps unless told.
-        malloc_trim(0);
+        if (screenLetGo) malloc_trim(0);
     });
 }
 

@@ -206,24 +206,64 @@ void paintTurnedItem(cairo_t* canvas, const Item& item, const Parts& parts, Part
                 (item.toPixels * engine::Matrix{.tx = item.rect.x, .ty = item.rect.y}).inverted(), boxes, item.alpha);
 }
 
-void paintItem(cairo_t* canvas, const Item& item, const Parts& parts) {
+void paintRaster(cairo_t* canvas, const Item& item, const Parts& parts) {
     cairo_save(canvas);
     clipTo(canvas, parts);
     transform(canvas, item.toPixels);
-    if (item.raster) {
-        cairo_set_source_surface(canvas, item.raster->surface.get(), item.rect.x, item.rect.y);
-        cairo_pattern_set_filter(cairo_get_source(canvas), CAIRO_FILTER_BILINEAR);
-        if (std::ranges::all_of(parts, [&](const Rect& part) { return item.covers(part); })) {
-            cairo_pattern_set_extend(cairo_get_source(canvas), CAIRO_EXTEND_PAD);
-            cairo_set_operator(canvas, CAIRO_OPERATOR_SOURCE);
-        }
-        cairo_paint_with_alpha(canvas, item.alpha);
-    } else {
-        setColor(canvas, item.color, item.alpha);
-        addRoundedRect(canvas, item.rect, item.radius);
-        cairo_fill(canvas);
+    cairo_set_source_surface(canvas, item.raster->surface.get(), item.rect.x, item.rect.y);
+    cairo_pattern_set_filter(cairo_get_source(canvas), CAIRO_FILTER_BILINEAR);
+    if (std::ranges::all_of(parts, [&](const Rect& part) { return item.covers(part); })) {
+        cairo_pattern_set_extend(cairo_get_source(canvas), CAIRO_EXTEND_PAD);
+        cairo_set_operator(canvas, CAIRO_OPERATOR_SOURCE);
     }
+    cairo_paint_with_alpha(canvas, item.alpha);
     cairo_restore(canvas);
+}
+
+/// Whether an item's smoothed edges come out the same only when they are worked out over all of its pixels at once:
+/// a cut thing's, a rounded box's and a turned box's do.
+bool smoothedOverItsPixels(const Item& item) {
+    return item.cut || item.radius > 0 || (!item.raster && !item.toPixels.upright());
+}
+
+/// A run of whole pixels along one axis, and how much of each of them a box covers.
+struct Span {
+    double from;
+    double to;
+    double share;
+};
+
+/// The pixels from `start` to `end`: the first and the last in part, and those between wholly.
+std::vector<Span> spansOf(double start, double end) {
+    const double first = std::floor(start);
+    const double last = std::ceil(end);
+    if (last - first <= 1) return {{first, last, end - start}};
+    std::vector<Span> spans{{first, first + 1, first + 1 - start}};
+    if (last - first > 2) spans.push_back({first + 1, last - 1, 1});
+    spans.push_back({last - 1, last, end - (last - 1)});
+    return spans;
+}
+
+/// An upright box is painted as up to nine rectangles of whole pixels, each as opaque as the box covers its pixels:
+/// cairo smooths a box's edges otherwise, by a pixel or two, where it is cut by several rectangles at once.
+void paintBox(cairo_t* canvas, const Item& item, const Parts& parts) {
+    const Rect box = item.toPixels.apply(item.rect);
+    const std::vector<Span> across = spansOf(box.x, box.right());
+    for (const Span& down : spansOf(box.y, box.bottom())) {
+        for (const Span& along : across) {
+            const Rect pixels{along.from, down.from, along.to - along.from, down.to - down.from};
+            bool any = false;
+            for (const Rect& part : parts) {
+                if (const Rect shown = pixels.intersection(part); !shown.empty()) {
+                    addRect(canvas, shown);
+                    any = true;
+                }
+            }
+            if (!any) continue;
+            setColor(canvas, item.color, item.alpha * along.share * down.share);
+            cairo_fill(canvas);
+        }
+    }
 }
 
 }  // namespace
@@ -301,7 +341,7 @@ void Renderer::keepCoveragesShown() {
     // painted again in only some pictures.
     const Cut* lastCut = nullptr;
     for (const Item& item : shown_) {
-        if (!item.cut && item.radius <= 0) continue;
+        if (!smoothedOverItsPixels(item)) continue;
         // The rasters that one cut cuts share its coverage, and often follow each other.
         if (item.raster && std::exchange(lastCut, item.cut.get()) == item.cut.get()) continue;
         if (const auto known = coverages_.find(coverageKeyOf(item).key); known != coverages_.end())
@@ -351,13 +391,14 @@ void Renderer::repaint(const std::vector<Rect>& damage) const {
             if (index >= lowest[rect] && !part.empty()) parts.push_back(part);
         }
         if (parts.empty()) continue;
-        // A rounded box, like a cut, has smoothed edges that come out the same only over the same pixels.
-        if (const Item& item = shown_[index]; item.cut || item.radius > 0) {
+        if (const Item& item = shown_[index]; smoothedOverItsPixels(item)) {
             paintCutItem(canvas.get(), item, parts, coverage(item));
-        } else if (item.raster && !item.toPixels.upright()) {
+        } else if (!item.raster) {
+            paintBox(canvas.get(), item, parts);
+        } else if (!item.toPixels.upright()) {
             paintTurnedItem(canvas.get(), item, parts, boxes);
         } else {
-            paintItem(canvas.get(), item, parts);
+            paintRaster(canvas.get(), item, parts);
         }
     }
 }

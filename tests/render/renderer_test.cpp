@@ -46,6 +46,18 @@ oval:
 holed:
   children:
     - {name: cover, crop_oval: [700, 200, 399, 301], children: [{art: test#square, at: [900, 350], scale: 6, color: "#0000ff"}]}
+boxes:
+  children:
+    - {box: [400, 300, 60, 40], color: "#ff0000"}
+    - {box: [463.3, 300.6, 40, 40.5], color: "#00ff00"}
+    - {box: [430.2, 343.7, 50.4, 20], color: "#0000ff", alpha: 0.6}
+    - {name: mover, box: [0, 0, 7, 9], color: "#ffffff"}
+    - name: blinkers
+      children:
+        - {box: [501.1, 338.2, 5, 6], color: "#ffffff"}
+        - {box: [398.6, 318.3, 4, 5], color: "#ffffff"}
+        - {box: [441.7, 362.2, 5, 4], color: "#ffffff"}
+    - {name: bar, box: [0, 0, 100, 6.3], at: [420.4, 330.1], color: "#ffff00"}
 wiped:
   children:
     - {name: under, box: [720, 220, 40, 40], color: "#ff0000"}
@@ -151,6 +163,46 @@ TEST_F(Rendering, AnOvalCutIsTheSameWhereverTheDamageEnds) {
         }
     }
     EXPECT_EQ(differing, 0);
+}
+
+TEST_F(Rendering, PlainBoxesAreTheSameWhereverTheDamageEnds) {
+    // A small box passes over the edges of three still ones, and then a bar grows and turns over them, at sizes where
+    // pixels are not whole units of the stage, while others blink on their edges elsewhere: a still box is damaged in
+    // several rectangles, which end within its smoothed edges.
+    Clip& scene = add("boxes");
+    Node& mover = scene.child("mover");
+    Node& bar = scene.child("bar");
+    Node& blinkers = scene.child("blinkers");
+    for (const auto& [width, height] : {std::pair{1920, 1080}, {1366, 768}, {1280, 768}}) {
+        Renderer renderer(studio, width, height);
+        int differing = 0;
+        int pictures = 0;
+        const auto compare = [&] {
+            for (const auto& blinker : blinkers.children()) blinker->setColor(pictures % 2 ? red : blue);
+            renderer.draw(stage.root(), Renderer::Quality::Sharp);
+            Renderer fresh(studio, width, height);
+            fresh.draw(stage.root(), Renderer::Quality::Sharp);
+            const auto bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(fresh.image()) * height);
+            differing += std::memcmp(cairo_image_surface_get_data(renderer.image()),
+                                     cairo_image_surface_get_data(fresh.image()), bytes) != 0;
+            ++pictures;
+        };
+        bar.setScale(1);
+        bar.setRotation(0);
+        for (double offset = 0; offset < 37; offset += 0.37) {
+            mover.moveTo({395 + offset, 296 + offset * 1.3});
+            compare();
+        }
+        for (double scale = 1; scale < 1.4; scale *= 1.013) {
+            bar.setScale(scale, 1);
+            compare();
+        }
+        for (double degrees = 1.7; degrees < 12; degrees += 1.7) {
+            bar.setRotation(degrees);
+            compare();
+        }
+        EXPECT_EQ(differing, 0) << "of " << pictures << " pictures at " << width << " x " << height;
+    }
 }
 
 TEST_F(Rendering, AnOvalCutWithAHoleIsSmoothedAsCairoFillsIt) {
