@@ -145,9 +145,24 @@ void paintTurned(cairo_surface_t* target, const Raster& raster, const engine::Ma
                 std::uint64_t above;
                 std::uint64_t below;
                 if (!neighbours(raster, source, column, line, above, below)) continue;
+                // Four neighbours alike mix to themselves, as in most of a flat-coloured drawing.
+                const auto first = static_cast<std::uint32_t>(above);
+                if (above == below && above >> 32 == first) {
+                    if (first == 0) continue;
+                    if (first >> 24 == 0xff && fade == 256) {
+                        row[x] = first;
+                        continue;
+                    }
+                }
                 constexpr int shift = fractionBits - weightBits;
                 __m128i pixel = mix(above, below, static_cast<std::uint32_t>(placeX >> shift) & (fullWeight - 1),
                                     static_cast<std::uint32_t>(placeY >> shift) & (fullWeight - 1));
+                constexpr std::uint64_t opaquePair = 0xff000000ff000000;
+                if (fade == 256 && (above & below & opaquePair) == opaquePair) {
+                    // Opaque, it hides what lies behind.
+                    row[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(pixel, pixel))) | 0xff000000;
+                    continue;
+                }
                 if (fade < 256) pixel = _mm_srli_epi16(_mm_mullo_epi16(pixel, fading), 8);
                 row[x] = over(pixel, row[x]);
             }

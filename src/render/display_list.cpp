@@ -306,7 +306,8 @@ Subject Flattener::subjectOf(const Node& node, const Context& context, History& 
         const std::uint64_t key =
             mixed(withText(std::bit_cast<std::uintptr_t>(&artwork), drawing.fills()), color ? color->rgb : ~0U);
         // Small enough for the function to hold without an allocation, as it is made for every drawing every frame.
-        return {key, artwork.bounds(), [&drawing, color] { return artworkOf(drawing).painter(color, drawing.fills()); },
+        return {key, artwork.paintedBounds(),
+                [&drawing, color] { return artworkOf(drawing).painter(color, drawing.fills()); },
                 Painting::OnAnyThread};
     }
     if (node.kind() == Node::Kind::Text) {

@@ -108,14 +108,19 @@ public:
         for (const std::uint64_t entry : entries) untouched_.push_back((entry & held) == 0);
     }
 
-    /// Whether all the bytes from `from` up to `to` lie in untouched pages.
-    bool hold(const unsigned char* from, const unsigned char* to) const {
-        if (untouched_.empty()) return false;
-        const std::uintptr_t last = (reinterpret_cast<std::uintptr_t>(to) - 1) / page_;
-        for (std::uintptr_t page = reinterpret_cast<std::uintptr_t>(from) / page_; page <= last; ++page) {
-            if (!untouched_[page - first_]) return false;
+    /// Whether any of the pixels from `from` up to `to` is not clear, read only where it lies in a touched page.
+    bool anyInk(const std::uint32_t* from, const std::uint32_t* to) const {
+        const auto inked = [](const std::uint32_t* start, const std::uint32_t* end) {
+            return std::any_of(start, end, [](std::uint32_t pixel) { return pixel != 0; });
+        };
+        if (untouched_.empty()) return inked(from, to);
+        while (from < to) {
+            const std::uintptr_t page = reinterpret_cast<std::uintptr_t>(from) / page_;
+            const auto* end = std::min(to, reinterpret_cast<const std::uint32_t*>((page + 1) * page_));
+            if (!untouched_[page - first_] && inked(from, end)) return true;
+            from = end;
         }
-        return true;
+        return false;
     }
 
 private:
@@ -142,12 +147,7 @@ void findInk(Raster& raster) {
         std::uint8_t* squares = inked.data() + static_cast<std::ptrdiff_t>(y / fine * columns);
         for (int column = 0; column < columns; ++column) {
             if (squares[column]) continue;
-            const std::uint32_t* from = row + column * fine;
-            const std::uint32_t* to = row + std::min((column + 1) * fine, width);
-            if (untouched.hold(reinterpret_cast<const unsigned char*>(from),
-                               reinterpret_cast<const unsigned char*>(to)))
-                continue;
-            squares[column] = std::any_of(from, to, [](std::uint32_t pixel) { return pixel != 0; });
+            squares[column] = untouched.anyInk(row + column * fine, row + std::min((column + 1) * fine, width));
         }
     }
     const auto inkedAt = [&](int column, int row) {
@@ -403,16 +403,10 @@ void RasterCache::release(std::vector<std::shared_ptr<Raster>> dropped) {
     std::size_t bytes = 0;
     for (const auto& raster : dropped) bytes += bytesOf(*raster);
     if (bytes < bytesReleasedAside) return;
-    // The small rasters lay among the heaps' other blocks, whose free pages the allocator keeps unless told. Told
-    // only when a screen's rasters are let go of: pages given back while a thing grows or shrinks are soon wanted
-    // again, and each costs a fault then.
-    const bool screenLetGo = bytes * 4 >= bytes + bytes_;
-    // Giving back the pages of a whole room takes milliseconds that the next picture should not wait for.
+    // Giving back the pages of a whole room takes milliseconds that the next picture should not wait for. The heaps
+    // keep the free pages of the smaller ones, which the next screen's rasters take again without a fault.
     if (releasing_.valid()) releasing_.wait();
-    releasing_ = std::async(std::launch::async, [dropped = std::move(dropped), screenLetGo]() mutable {
-        dropped.clear();
-        if (screenLetGo) malloc_trim(0);
-    });
+    releasing_ = std::async(std::launch::async, [dropped = std::move(dropped)]() mutable { dropped.clear(); });
 }
 
 }  // namespace render

@@ -33,22 +33,67 @@ SvgArtwork::SvgArtwork(Sheets& sheets, std::string name)
       takesColor_(sheets.definitions(name_).find("currentColor") != std::string::npos) {}
 
 engine::Rect SvgArtwork::bounds() const {
-    if (!bounds_) bounds_ = measure();
-    return *bounds_;
+    if (!bounds_) measure();
+    return bounds_->geometry;
 }
 
-engine::Rect SvgArtwork::measure() const {
+engine::Rect SvgArtwork::paintedBounds() const {
+    if (!bounds_) measure();
+    return bounds_->painted;
+}
+
+void SvgArtwork::measure() const {
     try {
         RsvgRectangle ink{};
         RsvgRectangle logical{};
         rsvg_handle_get_geometry_for_layer(parse(document({}, ""), name_).get(), "#drawing", &viewport, &ink, &logical,
                                            nullptr);
-        return {ink.x, ink.y, ink.width, ink.height};
+        const engine::Rect geometry{ink.x, ink.y, ink.width, ink.height};
+        // The geometry counts whole where a clip path cuts most of it away.
+        const bool clipped = sheets_.definitions(name_).find("clip-path") != std::string::npos;
+        bounds_ = Bounds{geometry, clipped ? shownPart(geometry) : geometry};
     } catch (const engine::AssetError& error) {
         // Told once, since a drawing is measured once; with no bounds it is painted as nothing, and ends no game.
         engine::debugLine(fmt::format("{}, and shows as nothing", error.what()));
-        return {};
+        bounds_ = Bounds{};
     }
+}
+
+engine::Rect SvgArtwork::shownPart(const engine::Rect& measured) const {
+    constexpr double mostCells = 1024;
+    // Two cells all around hold what is too faint to leave a trace in one.
+    constexpr int margin = 2;
+    if (measured.empty()) return measured;
+    const double scale = std::min(1.0, mostCells / std::max(measured.width, measured.height));
+    const int width = static_cast<int>(std::ceil(measured.width * scale));
+    const int height = static_cast<int>(std::ceil(measured.height * scale));
+    const Surface surface = makeSurface(width, height, CAIRO_FORMAT_A8);
+    const Canvas canvas(cairo_create(surface.get()));
+    cairo_scale(canvas.get(), scale, scale);
+    cairo_translate(canvas.get(), -measured.x, -measured.y);
+    rsvg_handle_render_document(parse(document({}, ""), name_).get(), canvas.get(), &viewport, nullptr);
+    cairo_surface_flush(surface.get());
+    const unsigned char* data = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    int left = width;
+    int right = 0;
+    int top = height;
+    int bottom = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (data[std::ptrdiff_t{y} * stride + x] == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    if (left >= right) return {};
+    const engine::Rect cells{static_cast<double>(left - margin), static_cast<double>(top - margin),
+                             static_cast<double>(right - left + 2 * margin),
+                             static_cast<double>(bottom - top + 2 * margin)};
+    return measured.intersection(
+        {measured.x + cells.x / scale, measured.y + cells.y / scale, cells.width / scale, cells.height / scale});
 }
 
 bool SvgArtwork::hasInkAt(engine::Point point) const {

@@ -17,6 +17,8 @@ public:
 
     /// Different drawings may be measured on different threads. A drawing that cannot be read has none.
     engine::Rect bounds() const override;
+    /// Where its pixels may be other than clear: within its bounds, and less where a clip path cuts it.
+    engine::Rect paintedBounds() const;
     bool measured() const { return bounds_.has_value(); }
     bool hasInkAt(engine::Point point) const override;
     /// Whether the colour that a clip gives makes any difference.
@@ -32,14 +34,21 @@ private:
         std::vector<bool> cells;
     };
 
-    engine::Rect measure() const;
+    struct Bounds {
+        engine::Rect geometry;
+        engine::Rect painted;
+    };
+
+    void measure() const;
+    /// Where a drawing cut by a clip path leaves ink, within what its geometry spans.
+    engine::Rect shownPart(const engine::Rect& measured) const;
     std::string document(std::optional<engine::Color> color, const std::string& fills) const;
     InkMap mapInk() const;
 
     Sheets& sheets_;
     std::string name_;
     bool takesColor_;
-    mutable std::optional<engine::Rect> bounds_;
+    mutable std::optional<Bounds> bounds_;
     mutable std::optional<InkMap> ink_;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <set>
 
@@ -108,6 +109,64 @@ TEST(Assets, ADrawingThatCannotBeReadIsToldOnceAndShowsAsNothing) {
     EXPECT_EQ(own.paintedAtOrigin("own#twice"), 0U);
     EXPECT_EQ(own.paintedAtOrigin("own#square") >> 24, 0xffU);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "art/own#twice: cannot be read as SVG, and shows as nothing\n");
+}
+
+/// Its pixels, painted at `scale` over all that its geometry spans, that are not clear where no raster of its
+/// painted bounds reaches.
+int inkBeyondItsPaintedBounds(const render::SvgArtwork& artwork, double scale) {
+    const engine::Rect geometry = artwork.bounds();
+    const engine::Rect painted = artwork.paintedBounds();
+    const double left = std::floor(geometry.x * scale);
+    const double top = std::floor(geometry.y * scale);
+    const auto width = static_cast<int>(std::ceil(geometry.right() * scale) - left);
+    const auto height = static_cast<int>(std::ceil(geometry.bottom() * scale) - top);
+    const render::Surface surface = render::makeSurface(width, height);
+    const render::Canvas canvas(cairo_create(surface.get()));
+    cairo_translate(canvas.get(), -left, -top);
+    cairo_scale(canvas.get(), scale, scale);
+    artwork.painter({}, "")(canvas.get());
+    cairo_surface_flush(surface.get());
+    const unsigned char* data = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    int beyond = 0;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t{y} * stride);
+        for (int x = 0; x < width; ++x) {
+            const double pixelX = left + x;
+            const double pixelY = top + y;
+            const bool reached = pixelX + 1 > painted.x * scale && pixelX < painted.right() * scale &&
+                                 pixelY + 1 > painted.y * scale && pixelY < painted.bottom() * scale;
+            if (row[x] != 0 && !reached) ++beyond;
+        }
+    }
+    return beyond;
+}
+
+TEST(Assets, ADrawingCutByAClipPathIsPaintedOnlyWhereTheClipLeavesIt) {
+    OwnSheet own(
+        "<clipPath id='window'><rect x='10' y='20' width='100' height='50'/></clipPath>"
+        "<g id='rays' clip-path='url(#window)'><rect x='-2000' y='-2000' width='4000' height='4000' fill='teal'/>"
+        "<circle cx='60' cy='45' r='900' fill='gold' opacity='0.4'/></g>"
+        "<g id='faint' clip-path='url(#window)'><rect x='10' y='20' width='100' height='50' fill='red' opacity='0.01'/>"
+        "<rect x='300' y='300' width='9' height='9'/></g>");
+    const render::SvgArtwork& rays = own.artwork("own#rays");
+    EXPECT_GE(rays.bounds().width, 4000);
+    const engine::Rect painted = rays.paintedBounds();
+    EXPECT_EQ(painted.intersection({10, 20, 100, 50}), (engine::Rect{10, 20, 100, 50}));
+    EXPECT_LE(painted.width * painted.height, 150 * 100);
+    for (const char* name : {"own#rays", "own#faint"}) {
+        for (const double scale : {1.0, 1.5, 3.0}) EXPECT_EQ(inkBeyondItsPaintedBounds(own.artwork(name), scale), 0);
+    }
+}
+
+TEST(Assets, EveryDrawingHasAllOfItsInkWhereItIsPainted) {
+    for (const std::string& name : allDrawings()) {
+        const auto& artwork = *static_cast<const render::SvgArtwork*>(support::studio().artwork(name));
+        if (artwork.paintedBounds() == artwork.bounds()) continue;
+        SCOPED_TRACE(name);
+        EXPECT_EQ(inkBeyondItsPaintedBounds(artwork, 1), 0);
+        EXPECT_EQ(inkBeyondItsPaintedBounds(artwork, 1.5), 0);
+    }
 }
 
 }  // namespace
