@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/design.h"
 #include "engine/leaves.h"
@@ -94,7 +95,7 @@ bool Clip::gotoAndPlay(std::string_view label) {
 void Clip::advanceAll(Node& root) {
     std::vector<PlayingClip> clips;
     const auto collect = [&clips](const auto& self, Node& node) -> void {
-        if (node.frozen()) return;
+        if (node.frozen() || node.playingClips_ == 0) return;
         if (node.kind() == Kind::Clip) {
             auto& clip = static_cast<Clip&>(node);
             if (clip.playing_ && clip.frameCount() > 1) {
@@ -113,8 +114,12 @@ void Clip::advanceAll(Node& root) {
     }
 }
 
+void Clip::setPlaying(bool playing) {
+    if (std::exchange(playing_, playing) != playing && frameCount() > 1) countPlayingClips(playing ? 1 : -1);
+}
+
 void Clip::begin(int frame) {
-    playing_ = !design_->still;
+    setPlaying(!design_->still);
     enter(frame);
 }
 

@@ -30,8 +30,8 @@ public:
     /// Its document and frame, for messages.
     std::string describe() const;
 
-    void play() { playing_ = true; }
-    void stop() { playing_ = false; }
+    void play() { setPlaying(true); }
+    void stop() { setPlaying(false); }
     /// The stop or play comes first, so that a cue of the frame wins over it.
     void gotoAndStop(int frame);
     void gotoAndPlay(int frame);
@@ -51,6 +51,7 @@ public:
 private:
     friend class Node;
 
+    void setPlaying(bool playing);
     void begin(int frame);
     void enter(int frame);
     void run(const Cue& cue);

@@ -81,9 +81,13 @@ void Node::add(Node& node) {
 
 void Node::insert(Node& node, std::size_t depth) {
     const auto held = node.shared_from_this();
-    if (node.parent_) std::erase(node.parent_->children_, held);
+    if (node.parent_) {
+        node.parent_->countPlayingClips(-std::int64_t{node.playingClips_});
+        std::erase(node.parent_->children_, held);
+    }
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(depth, children_.size())), held);
     node.parent_ = this;
+    countPlayingClips(node.playingClips_);
     stage_.touch();
 }
 
@@ -91,9 +95,16 @@ void Node::remove() {
     if (!parent_) return;
     const auto self = shared_from_this();
     stage_.retire(self);
+    parent_->countPlayingClips(-std::int64_t{playingClips_});
     std::erase(parent_->children_, self);
     parent_ = nullptr;
     stage_.touch();
+}
+
+void Node::countPlayingClips(std::int64_t change) {
+    if (change == 0) return;
+    for (Node* node = this; node; node = node->parent_)
+        node->playingClips_ = static_cast<std::uint32_t>(node->playingClips_ + change);
 }
 
 void Node::removeChildren() {

@@ -200,6 +200,8 @@ private:
     void setKeyed(Property property, double value);
     void setKeyed(Color color);
     void setButtonState(ButtonState state);
+    /// Counts `change` more playing clips in its tree and those of its ancestors.
+    void countPlayingClips(std::int64_t change);
 
     // What every walk through the tree reads comes first, so that a walk touches few lines of memory a node: the
     // tree is walked several times a frame, and between frames the processor forgets it.
@@ -218,6 +220,8 @@ private:
     /// Takes back the rotations of everything around it.
     bool upright_ = false;
     std::uint64_t id_;
+    /// The playing clips of more than one frame in its tree, itself among them, which the frame's advance visits.
+    std::uint32_t playingClips_ = 0;
     Node* parent_ = nullptr;
     std::vector<std::shared_ptr<Node>> children_;
     std::array<double, propertyCount> values_{0, 0, 1, 1, 0, 1, 1};

@@ -65,17 +65,17 @@ struct Pixels {
     }
 };
 
-/// Narrows the columns `[first, last)` to about those where `start + x * step`, in pixels, lies within (-1, `size`):
-/// beyond, all four neighbours are clear.
-void narrow(int& first, int& last, std::int64_t start, std::int64_t step, int size) {
+/// Narrows the columns `[first, last)` to about those where `start + x * step`, in pixels, lies within (`low`,
+/// `high`), erring outwards by a column.
+void narrow(int& first, int& last, std::int64_t start, std::int64_t step, double low, double high) {
     if (step == 0) {
-        if (static_cast<double>(start) < -fixedOne || static_cast<double>(start) >= size * fixedOne) last = first;
+        if (static_cast<double>(start) < low * fixedOne || static_cast<double>(start) >= high * fixedOne) last = first;
         return;
     }
-    const double low = (-fixedOne - static_cast<double>(start)) / static_cast<double>(step);
-    const double high = (size * fixedOne - static_cast<double>(start)) / static_cast<double>(step);
-    first = std::max(first, static_cast<int>(std::max(-1e9, std::floor(std::min(low, high)))) - 1);
-    last = std::min(last, static_cast<int>(std::min(1e9, std::ceil(std::max(low, high)))) + 1);
+    const double from = (low * fixedOne - static_cast<double>(start)) / static_cast<double>(step);
+    const double to = (high * fixedOne - static_cast<double>(start)) / static_cast<double>(step);
+    first = std::max(first, static_cast<int>(std::max(-1e9, std::floor(std::min(from, to)))) - 1);
+    last = std::min(last, static_cast<int>(std::min(1e9, std::ceil(std::max(from, to)))) + 1);
 }
 
 /// The pixels at and right of (`column`, `line`) and those below them, as pairs; false where all four are surely
@@ -132,40 +132,70 @@ void paintTurned(cairo_surface_t* target, const Raster& raster, const engine::Ma
             const engine::Point start = toRaster.apply(engine::Point{0.5, y + 0.5});
             const auto startX = std::llround((start.x - 0.5) * fixedOne);
             const auto startY = std::llround((start.y - 0.5) * fixedOne);
-            int first = left;
-            int last = right;
-            narrow(first, last, startX, stepX, source.width);
-            narrow(first, last, startY, stepY, source.height);
+            const auto placeX = [&](int x) { return startX + x * stepX; };
+            const auto placeY = [&](int x) { return startY + x * stepY; };
             std::uint32_t* row = picture.row(y);
-            for (int x = first; x < last; ++x) {
-                const std::int64_t placeX = startX + x * stepX;
-                const std::int64_t placeY = startY + x * stepY;
-                const std::int64_t column = placeX >> fractionBits;
-                const std::int64_t line = placeY >> fractionBits;
-                std::uint64_t above;
-                std::uint64_t below;
-                if (!neighbours(raster, source, column, line, above, below)) continue;
+            const auto lay = [&](int x, std::uint64_t above, std::uint64_t below) __attribute__((always_inline)) {
                 // Four neighbours alike mix to themselves, as in most of a flat-coloured drawing.
-                const auto first = static_cast<std::uint32_t>(above);
-                if (above == below && above >> 32 == first) {
-                    if (first == 0) continue;
-                    if (first >> 24 == 0xff && fade == 256) {
-                        row[x] = first;
-                        continue;
+                const auto alike = static_cast<std::uint32_t>(above);
+                if (above == below && above >> 32 == alike) {
+                    if (alike == 0) return;
+                    if (alike >> 24 == 0xff && fade == 256) {
+                        row[x] = alike;
+                        return;
                     }
                 }
                 constexpr int shift = fractionBits - weightBits;
-                __m128i pixel = mix(above, below, static_cast<std::uint32_t>(placeX >> shift) & (fullWeight - 1),
-                                    static_cast<std::uint32_t>(placeY >> shift) & (fullWeight - 1));
+                __m128i pixel = mix(above, below, static_cast<std::uint32_t>(placeX(x) >> shift) & (fullWeight - 1),
+                                    static_cast<std::uint32_t>(placeY(x) >> shift) & (fullWeight - 1));
                 constexpr std::uint64_t opaquePair = 0xff000000ff000000;
                 if (fade == 256 && (above & below & opaquePair) == opaquePair) {
                     // Opaque, it hides what lies behind.
                     row[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(pixel, pixel))) | 0xff000000;
-                    continue;
+                    return;
                 }
                 if (fade < 256) pixel = _mm_srli_epi16(_mm_mullo_epi16(pixel, fading), 8);
                 row[x] = over(pixel, row[x]);
+            };
+            const auto layAtEdges = [&](int from, int to) {
+                for (int x = from; x < to; ++x) {
+                    std::uint64_t above;
+                    std::uint64_t below;
+                    if (neighbours(raster, source, placeX(x) >> fractionBits, placeY(x) >> fractionBits, above, below))
+                        lay(x, above, below);
+                }
+            };
+            int first = left;
+            int last = right;
+            narrow(first, last, startX, stepX, -1, source.width);
+            narrow(first, last, startY, stepY, -1, source.height);
+            // Within, all four neighbours lie in the raster, and are fetched without asking.
+            const auto within = [&](int x) {
+                const std::int64_t column = placeX(x) >> fractionBits;
+                const std::int64_t line = placeY(x) >> fractionBits;
+                return column >= 0 && line >= 0 && column + 1 < source.width && line + 1 < source.height;
+            };
+            int inner = first;
+            int outer = last;
+            narrow(inner, outer, startX, stepX, 0, source.width - 1);
+            narrow(inner, outer, startY, stepY, 0, source.height - 1);
+            while (inner < outer && !within(inner)) ++inner;
+            while (outer > inner && !within(outer - 1)) --outer;
+            if (inner >= outer) inner = outer = last;
+            layAtEdges(first, inner);
+            constexpr auto fine = static_cast<std::uint64_t>(Raster::fineInkSide);
+            const auto inkColumns = static_cast<std::uint64_t>(raster.fineInkColumns);
+            for (int x = inner; x < outer; ++x) {
+                const auto column = static_cast<std::uint64_t>(placeX(x) >> fractionBits);
+                const auto line = static_cast<std::uint64_t>(placeY(x) >> fractionBits);
+                if (!raster.nearInk[line / fine * inkColumns + column / fine]) continue;
+                std::uint64_t above;
+                std::uint64_t below;
+                std::memcpy(&above, source.row(static_cast<std::int64_t>(line)) + column, sizeof above);
+                std::memcpy(&below, source.row(static_cast<std::int64_t>(line) + 1) + column, sizeof below);
+                lay(x, above, below);
             }
+            layAtEdges(outer, last);
         }
         cairo_surface_mark_dirty_rectangle(target, left, top, right - left, bottom - top);
     }

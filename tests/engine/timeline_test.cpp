@@ -29,6 +29,7 @@ synced:
 jug:
   children:
     - {name: body, rotate: 30, children: [{rotate: 60, children: [{name: liquid, x: 100, upright: true, area: [0, 0, 40, 10]}]}]}
+spinner: {frames: 8}
 row:
   params: {gap: 10, prefix: cup}
   children:
@@ -118,6 +119,40 @@ TEST(Timeline, AChildMovedToAnotherParentBelongsToItAlone) {
     clip.gotoAndStop(5);
     EXPECT_NE(clip.clip("late").id(), id) << "the timeline makes itself a new one";
     EXPECT_EQ(late.parent(), &tray);
+}
+
+TEST(Timeline, AClipPlaysWhereverItIsMovedAndOnlyWhileItIsInTheTree) {
+    Scene scene(documents);
+    Node& left = scene.stage.root().make();
+    Node& right = scene.stage.root().make();
+    Clip& moved = left.addClip("test#spinner");
+    Node& box = left.make();
+    Clip& away = box.addClip("test#spinner");
+    Clip& stopped = right.addClip("test#spinner");
+    // What is taken out of the tree is kept to be put back.
+    const std::vector held{box.shared_from_this(), right.shared_from_this()};
+    stopped.stop();
+    const auto frames = [&] { return std::vector{moved.frame(), away.frame(), stopped.frame()}; };
+
+    right.add(moved);
+    box.remove();
+    scene.waitFrames(1);
+    EXPECT_EQ(frames(), (std::vector{2, 1, 1}));
+    moved.stop();
+    away.stop();
+    away.play();
+    stopped.play();
+    left.add(box);
+    scene.waitFrames(1);
+    EXPECT_EQ(frames(), (std::vector{2, 2, 2}));
+    right.remove();
+    moved.play();
+    scene.waitFrames(1);
+    EXPECT_EQ(frames(), (std::vector{2, 3, 2}));
+    scene.stage.root().add(right);
+    left.add(moved);
+    scene.waitFrames(2);
+    EXPECT_EQ(frames(), (std::vector{4, 5, 4}));
 }
 
 TEST(Timeline, AClipMayBeRemovedInItsOwnCallback) {
