@@ -138,11 +138,11 @@ Node& Input::pick(Point position) const {
 }
 
 Node& Input::under(Point position) const {
-    Node* hit = pickIn(stage_.root(), position);
+    Node* hit = pickIn(stage_.root(), position, dragged());
     return hit ? *hit : stage_.root();
 }
 
-Node* Input::pickIn(Node& node, Point inParent) const {
+Node* Input::pickIn(Node& node, Point inParent, const Node* carried) {
     if (!node.visible() || !node.touchable()) return nullptr;
     const Matrix matrix = node.matrix();
     if (!matrix.invertible()) return nullptr;
@@ -150,11 +150,11 @@ Node* Input::pickIn(Node& node, Point inParent) const {
     if (node.crop() && !inside(*node.crop(), local)) return nullptr;
     const auto& children = node.children();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (Node* hit = pickIn(**child, local)) return hit;
+        if (Node* hit = pickIn(**child, local, carried)) return hit;
     }
     // What is carried by its centre is under the pointer, even if it has a hole there.
-    const bool carried = distance(local, {}) < 1 && &node == dragged();
-    return carried || node.covers(local) ? &node : nullptr;
+    const bool heldThere = &node == carried && distance(local, {}) < 1;
+    return heldThere || node.covers(local) ? &node : nullptr;
 }
 
 bool Input::wantsHandCursor() const {

@@ -65,7 +65,8 @@ private:
     void tick();
     /// Moves the pointer and the dragged node, sends over and out, and gives the target.
     std::shared_ptr<Node> pointAt(Point position);
-    Node* pickIn(Node& node, Point inParent) const;
+    /// `carried` is what is dragged, if anything.
+    static Node* pickIn(Node& node, Point inParent, const Node* carried);
     /// Ends the press with a release to the target, and gives what the press reached.
     std::vector<Handle<>> lift(Node& target, bool cancelled);
     void hover(Node& target);
