@@ -94,14 +94,14 @@ public:
         first_ = reinterpret_cast<std::uintptr_t>(start) / page_;
         const std::size_t count = (reinterpret_cast<std::uintptr_t>(start) + bytes + page_ - 1) / page_ - first_;
         if (count < fewest) return;
-        const int file = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+        // Opened once: the painters of many rasters ask at once, and each read stands on its own.
+        static const int file = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
         if (file < 0) return;
         std::vector<std::uint64_t> entries(count);
         const auto wanted = static_cast<ssize_t>(count * sizeof(std::uint64_t));
-        const bool read = pread(file, entries.data(), static_cast<std::size_t>(wanted),
-                                static_cast<off_t>(first_ * sizeof(std::uint64_t))) == wanted;
-        close(file);
-        if (!read) return;
+        if (pread(file, entries.data(), static_cast<std::size_t>(wanted),
+                  static_cast<off_t>(first_ * sizeof(std::uint64_t))) != wanted)
+            return;
         // Neither in memory nor swapped out, nor a file's.
         constexpr std::uint64_t held = std::uint64_t{7} << 61;
         untouched_.reserve(count);
