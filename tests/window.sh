@@ -121,8 +121,9 @@ pick_german() {
 }
 german_kept() { grep -q '"loc": "DE"' "$1/stores/localization.json"; }
 
-# A hang-up saves and ends as SIGTERM does.
-"$build/sugarswirl" --data-dir hung 2>log &
+# A hang-up saves and ends as SIGTERM does. Started by nohup the game goes on, so it is started with the hang-up
+# heard, however the tests were started.
+env --default-signal=HUP "$build/sugarswirl" --data-dir hung 2>log &
 game=$!
 expect_screen "the title" "${title[@]}"
 pick_german "$DISPLAY"
