@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include <emmintrin.h>
 
@@ -100,6 +101,49 @@ bool neighbours(const Raster& raster, const Pixels& source, std::int64_t column,
     return true;
 }
 
+/// Lays the pixel smoothed from four neighbours, at `placeX` and `placeY` in 16.16 fixed point, over `under`.
+[[gnu::always_inline]] inline void layOver(std::uint32_t& under, std::uint64_t above, std::uint64_t below,
+                                           std::int64_t placeX, std::int64_t placeY, short fade, __m128i fading) {
+    // Four neighbours alike mix to themselves, as in most of a flat-coloured drawing.
+    const auto alike = static_cast<std::uint32_t>(above);
+    if (above == below && above >> 32 == alike) {
+        if (alike == 0) return;
+        if (alike >> 24 == 0xff && fade == 256) {
+            under = alike;
+            return;
+        }
+    }
+    constexpr int shift = fractionBits - weightBits;
+    __m128i pixel = mix(above, below, static_cast<std::uint32_t>(placeX >> shift) & (fullWeight - 1),
+                        static_cast<std::uint32_t>(placeY >> shift) & (fullWeight - 1));
+    constexpr std::uint64_t opaquePair = 0xff000000ff000000;
+    if (fade == 256 && (above & below & opaquePair) == opaquePair) {
+        // Opaque, it hides what lies behind.
+        under = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(pixel, pixel))) | 0xff000000;
+        return;
+    }
+    if (fade < 256) pixel = _mm_srli_epi16(_mm_mullo_epi16(pixel, fading), 8);
+    under = over(pixel, under);
+}
+
+/// Of the columns `[first, last)` of a row, those where all four neighbours lie in the raster, which are fetched
+/// without asking; empty at `last` where there are none.
+std::pair<int, int> inside(int first, int last, std::int64_t startX, std::int64_t stepX, std::int64_t startY,
+                           std::int64_t stepY, const Pixels& source) {
+    const auto within = [&](int x) {
+        const std::int64_t column = (startX + x * stepX) >> fractionBits;
+        const std::int64_t line = (startY + x * stepY) >> fractionBits;
+        return column >= 0 && line >= 0 && column + 1 < source.width && line + 1 < source.height;
+    };
+    int inner = first;
+    int outer = last;
+    narrow(inner, outer, startX, stepX, 0, source.width - 1);
+    narrow(inner, outer, startY, stepY, 0, source.height - 1);
+    while (inner < outer && !within(inner)) ++inner;
+    while (outer > inner && !within(outer - 1)) --outer;
+    return inner < outer ? std::pair{inner, outer} : std::pair{last, last};
+}
+
 }  // namespace
 
 void paintTurned(cairo_surface_t* target, const Raster& raster, const engine::Matrix& toRaster,
@@ -136,26 +180,7 @@ void paintTurned(cairo_surface_t* target, const Raster& raster, const engine::Ma
             const auto placeY = [&](int x) { return startY + x * stepY; };
             std::uint32_t* row = picture.row(y);
             const auto lay = [&](int x, std::uint64_t above, std::uint64_t below) __attribute__((always_inline)) {
-                // Four neighbours alike mix to themselves, as in most of a flat-coloured drawing.
-                const auto alike = static_cast<std::uint32_t>(above);
-                if (above == below && above >> 32 == alike) {
-                    if (alike == 0) return;
-                    if (alike >> 24 == 0xff && fade == 256) {
-                        row[x] = alike;
-                        return;
-                    }
-                }
-                constexpr int shift = fractionBits - weightBits;
-                __m128i pixel = mix(above, below, static_cast<std::uint32_t>(placeX(x) >> shift) & (fullWeight - 1),
-                                    static_cast<std::uint32_t>(placeY(x) >> shift) & (fullWeight - 1));
-                constexpr std::uint64_t opaquePair = 0xff000000ff000000;
-                if (fade == 256 && (above & below & opaquePair) == opaquePair) {
-                    // Opaque, it hides what lies behind.
-                    row[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(pixel, pixel))) | 0xff000000;
-                    return;
-                }
-                if (fade < 256) pixel = _mm_srli_epi16(_mm_mullo_epi16(pixel, fading), 8);
-                row[x] = over(pixel, row[x]);
+                layOver(row[x], above, below, placeX(x), placeY(x), fade, fading);
             };
             const auto layAtEdges = [&](int from, int to) {
                 for (int x = from; x < to; ++x) {
@@ -169,19 +194,7 @@ void paintTurned(cairo_surface_t* target, const Raster& raster, const engine::Ma
             int last = right;
             narrow(first, last, startX, stepX, -1, source.width);
             narrow(first, last, startY, stepY, -1, source.height);
-            // Within, all four neighbours lie in the raster, and are fetched without asking.
-            const auto within = [&](int x) {
-                const std::int64_t column = placeX(x) >> fractionBits;
-                const std::int64_t line = placeY(x) >> fractionBits;
-                return column >= 0 && line >= 0 && column + 1 < source.width && line + 1 < source.height;
-            };
-            int inner = first;
-            int outer = last;
-            narrow(inner, outer, startX, stepX, 0, source.width - 1);
-            narrow(inner, outer, startY, stepY, 0, source.height - 1);
-            while (inner < outer && !within(inner)) ++inner;
-            while (outer > inner && !within(outer - 1)) --outer;
-            if (inner >= outer) inner = outer = last;
+            const auto [inner, outer] = inside(first, last, startX, stepX, startY, stepY, source);
             layAtEdges(first, inner);
             constexpr auto fine = static_cast<std::uint64_t>(Raster::fineInkSide);
             const auto inkColumns = static_cast<std::uint64_t>(raster.fineInkColumns);
