@@ -8,9 +8,12 @@ if(SUGARSWIRL_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Paths are made relative to the project, so that a clone in another folder hits the same cache.
 find_program(CCACHE ccache)
 if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+                                  ${CCACHE})
+  add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 endif()
 
 find_program(MOLD mold)
