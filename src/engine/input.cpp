@@ -1,6 +1,7 @@
 #include "engine/input.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/stage.h"
@@ -38,6 +39,16 @@ bool areLineageOf(const std::vector<Handle<>>& handles, const Node& node) {
         next = next->parent();
     }
     return !next;
+}
+
+/// Whether the node or what is shown inside it is drawn at the point, given in its own coordinates.
+bool inked(const Node& node, Point local) {
+    if (node.crop() && !inside(*node.crop(), local)) return false;
+    for (const auto& child : node.children()) {
+        const Matrix matrix = child->matrix();
+        if (child->visible() && matrix.invertible() && inked(*child, matrix.inverted().apply(local))) return true;
+    }
+    return node.covers(local);
 }
 
 }  // namespace
@@ -102,34 +113,97 @@ std::vector<Handle<>> Input::lift(Node& target, bool cancelled) {
 }
 
 void Input::deafen(Node& branch, double untilMs) {
-    addDeafness({.branch = branch, .untilMs = untilMs});
+    lapse();
+    deafness_.push_back({.branch = branch, .untilMs = untilMs});
 }
 
-void Input::uncover(const Node& layer, double goneInMs) {
-    addDeafness(
-        {.branch = stage_.root(), .area = layer.bounds(), .untilMs = stage_.clock().now() + goneInMs + doubleTapMs});
+void Input::uncover(Node& layer, Task leaving) {
+    Uncovering uncovering{.layer = layer, .area = layer.bounds(), .leaving = std::move(leaving)};
+    for (const Node* inner = &layer; Node* parent = inner->parent(); inner = parent) {
+        uncovering.ancestors.emplace_back(*parent);
+        for (const auto& sibling : parent->children()) {
+            if (sibling.get() == inner) break;
+            if (sibling->shown() && sibling->bounds().overlaps(uncovering.area))
+                uncovering.below.emplace_back(*sibling);
+        }
+    }
+    lapse();
+    uncovering.follow(stage_.clock().now());
+    uncovered_.push_back(std::move(uncovering));
 }
 
-void Input::addDeafness(Deafness deafness) {
+void Input::lapse() {
     const double now = stage_.clock().now();
     std::erase_if(deafness_, [now](const Deafness& old) { return !old.branch || old.untilMs <= now; });
-    deafness_.push_back(std::move(deafness));
+    std::erase_if(uncovered_, [now](const Uncovering& old) { return old.leftMs && *old.leftMs + doubleTapMs <= now; });
+    for (Uncovering& uncovering : uncovered_) uncovering.follow(now);
+}
+
+void Input::Uncovering::follow(double now) {
+    if (leftMs) return;
+    const bool drawn = layer && layer->onStage() && layer->shown() && layer->alpha() > 0;
+    places.emplace_back(now, drawn ? std::optional(layer->stageMatrix()) : std::nullopt);
+    if (!leaving.active()) leftMs = now;
+}
+
+bool Input::Uncovering::moving(const Node& node) const {
+    return layer && layer->contains(node) && leaving.active();
+}
+
+bool Input::Uncovering::beneath(const Node& node) const {
+    if (among(ancestors, node)) return true;
+    for (const Node* inner = &node; inner; inner = inner->parent()) {
+        if (among(below, *inner)) return true;
+    }
+    return false;
+}
+
+double Input::Uncovering::leftWhere(const std::function<bool(const Matrix& place)>& over) const {
+    // It has left a point on the first frame that shows it elsewhere.
+    double left = places.front().first;
+    for (std::size_t index = 0; index < places.size(); ++index) {
+        const std::optional<Matrix>& place = places[index].second;
+        if (!place || !over(*place)) continue;
+        left = index + 1 < places.size() ? places[index + 1].first
+                                         : leftMs.value_or(std::numeric_limits<double>::infinity());
+    }
+    return left;
+}
+
+bool Input::Uncovering::inkAt(const Matrix& place, Point position) const {
+    // What is gone may have been drawn anywhere within the area.
+    return !layer || inked(*layer, place.inverted().apply(position));
+}
+
+bool Input::deafened(const Node& node) const {
+    const double now = stage_.clock().now();
+    return std::ranges::any_of(deafness_, [&](const Deafness& deafness) {
+        return now < deafness.untilMs && deafness.branch && deafness.branch->contains(node);
+    });
 }
 
 bool Input::deaf(const Node& node) const {
-    return deafWhere(node, [&node](const Rect& area) { return area.overlaps(node.bounds()); });
+    const double now = stage_.clock().now();
+    const Rect bounds = node.bounds();
+    return deafened(node) || std::ranges::any_of(uncovered_, [&](const Uncovering& uncovering) {
+               if (uncovering.moving(node)) return true;
+               if (!uncovering.area.overlaps(bounds) || !uncovering.beneath(node)) return false;
+               const Rect part = bounds.intersection(uncovering.area);
+               return now < uncovering.leftWhere([&](const Matrix& place) {
+                   return !uncovering.layer || uncovering.layer->boundsUnder(place).overlaps(part);
+               }) + doubleTapMs;
+           });
 }
 
 bool Input::deafAt(Point position, const Node& target) const {
-    return deafWhere(target, [position](const Rect& area) { return area.contains(position); });
-}
-
-bool Input::deafWhere(const Node& node, const std::function<bool(const Rect& area)>& inArea) const {
     const double now = stage_.clock().now();
-    return std::ranges::any_of(deafness_, [&](const Deafness& deafness) {
-        return now < deafness.untilMs && deafness.branch && deafness.branch->contains(node) &&
-               (!deafness.area || inArea(*deafness.area));
-    });
+    return deafened(target) || std::ranges::any_of(uncovered_, [&](const Uncovering& uncovering) {
+               if (uncovering.moving(target)) return true;
+               if (!uncovering.area.contains(position) || !uncovering.beneath(target)) return false;
+               return now < uncovering.leftWhere([&](const Matrix& place) {
+                   return uncovering.inkAt(place, position);
+               }) + doubleTapMs;
+           });
 }
 
 Node& Input::pick(Point position) const {
@@ -181,6 +255,7 @@ std::shared_ptr<Job> Input::startDrag(Node& node, bool lockCentre) {
 }
 
 void Input::tick() {
+    lapse();
     movedThisFrame_ = std::exchange(moveHeldBack_, false);
     if (movedThisFrame_) {
         deliver(Pointer::Move, *pointAt(position_));

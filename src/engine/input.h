@@ -30,10 +30,11 @@ public:
     /// Until `untilMs` on the clock, a press that would reach `branch` is not taken, and a release there reaches
     /// nothing.
     void deafen(Node& branch, double untilMs);
-    /// A layer goes away on a press, at once or `goneInMs` from now. Until a double tap's time after that, a press
-    /// within the bounds that it has now is not taken, on the layer or on what it uncovers, so that a child's second
-    /// tap does nothing.
-    void uncover(const Node& layer, double goneInMs = 0);
+    /// A layer goes away on a press: at once, or by `leaving`, a tween or transition of it. So that a child's second
+    /// tap does nothing, the layer takes no press while `leaving` runs, and what lay beneath it within the bounds
+    /// that it has now takes none at a point until a double tap's time after the layer has left that point. What
+    /// shows there later, the layer shown again among it, takes presses as if nothing had gone.
+    void uncover(Node& layer, Task leaving = {});
     /// Whether a press on some part of the node would not be taken now, for those reasons.
     bool deaf(const Node& node) const;
 
@@ -53,11 +54,33 @@ private:
     friend class Stage;
 
     struct Drag;
-    /// A branch, or everything within an area of the stage, that takes no press for a while.
+    /// A branch that takes no press for a while.
     struct Deafness {
         Handle<> branch;
-        std::optional<Rect> area;
         double untilMs = 0;
+    };
+    /// A layer that went away on a press, and what lay beneath it then.
+    struct Uncovering {
+        Handle<> layer;
+        /// Its bounds then.
+        Rect area;
+        Task leaving;
+        /// Its ancestors, and the branches beside them that were shown below it within the area.
+        std::vector<Handle<>> ancestors;
+        std::vector<Handle<>> below;
+        /// Where it was drawn on the stage then and on each frame while it left; nowhere while it was not drawn.
+        std::vector<std::pair<double, std::optional<Matrix>>> places;
+        /// When it stopped leaving.
+        std::optional<double> leftMs;
+
+        /// Notes where it is, until it has stopped leaving.
+        void follow(double now);
+        /// Whether the node is part of the layer while it leaves.
+        bool moving(const Node& node) const;
+        bool beneath(const Node& node) const;
+        /// Since when it has not been drawn where `over` tells that a place of it lies over what is asked about.
+        double leftWhere(const std::function<bool(const Matrix& place)>& over) const;
+        bool inkAt(const Matrix& place, Point position) const;
     };
 
     std::shared_ptr<Job> startDrag(Node& node, bool lockCentre);
@@ -72,11 +95,11 @@ private:
     void hover(Node& target);
     void showButtonStates();
     void deliver(Pointer type, Node& target, bool cancelled = false);
-    void addDeafness(Deafness deafness);
+    /// Forgets the deafness that is over, and notes where the layers that are leaving are.
+    void lapse();
     /// Whether a press at the point, which reaches the target, is not taken now.
     bool deafAt(Point position, const Node& target) const;
-    /// Whether a deafness in force holds the node, within an area for which `inArea` holds.
-    bool deafWhere(const Node& node, const std::function<bool(const Rect& area)>& inArea) const;
+    bool deafened(const Node& node) const;
 
     Stage& stage_;
     Point position_;
@@ -90,6 +113,7 @@ private:
     std::vector<Handle<>> underPointer_;
     Handle<> hovered_;
     std::vector<Deafness> deafness_;
+    std::vector<Uncovering> uncovered_;
     std::weak_ptr<Drag> drag_;
 };
 

@@ -30,10 +30,7 @@ Controls::Controls(engine::Scope& owner, engine::Node& factory, const Savings& s
         wireButton(floor_.child(numbered("c", numberOf(machine))),
                    [this, machine] { confirmed.emit(machine, picks_[machine]); });
     }
-    scope_.onPress(tray_.child("cl_btn"), [this] {
-        scope_.stage().input().uncover(tray_, slideMs_);
-        closeTray();
-    });
+    scope_.onPress(tray_.child("cl_btn"), [this] { scope_.stage().input().uncover(tray_, closeTray()); });
 }
 
 void Controls::wireButton(engine::Node& button, engine::Action pressed) {
@@ -88,8 +85,8 @@ void Controls::pick(Machine machine, int item) {
     closeTray();
 }
 
-void Controls::closeTray() {
-    scope_.tween(tray_, {.x = trayClosedX, .ms = slideMs_}, [this] { blocker_.hide(); });
+engine::Task Controls::closeTray() {
+    return scope_.tween(tray_, {.x = trayClosedX, .ms = slideMs_}, [this] { blocker_.hide(); });
 }
 
 engine::Clip& Controls::itemButton(int item) const {

@@ -28,7 +28,7 @@ private:
     void openTray(Machine machine);
     void armItems(Machine machine);
     void pick(Machine machine, int item);
-    void closeTray();
+    engine::Task closeTray();
     engine::Clip& itemButton(int item) const;
 
     engine::Scope scope_;

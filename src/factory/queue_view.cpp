@@ -44,8 +44,7 @@ QueueView::QueueView(engine::Scope& owner, engine::Node& factory, const OrderBoo
 
 void QueueView::wireCardsPanel() {
     const auto close = [this] {
-        scope_.stage().input().uncover(cards_, cardsSlideMs);
-        scope_.tween(cards_, {.y = cardsClosedY, .ms = cardsSlideMs});
+        scope_.stage().input().uncover(cards_, scope_.tween(cards_, {.y = cardsClosedY, .ms = cardsSlideMs}));
     };
     scope_.onPress(factory_.child("icone_btn"), [this, close] {
         scope_.tween(cards_, {.y = cardsOpenY, .ms = cardsSlideMs},

@@ -64,8 +64,7 @@ void StatusPanel::trackStatus(Step reached) {
 void StatusPanel::open() {
     scope_.tween(view_, {.to = openPlace, .ms = slideMs}, [this] {
         scope_.onPress(view_.child("cl_btn"), [this] {
-            scope_.stage().input().uncover(view_, slideMs);
-            scope_.tween(view_, {.to = closedPlace, .ms = slideMs});
+            scope_.stage().input().uncover(view_, scope_.tween(view_, {.to = closedPlace, .ms = slideMs}));
         });
     });
 }

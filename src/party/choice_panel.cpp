@@ -68,9 +68,9 @@ void ChoicePanel::open(Kind kind) {
 
 void ChoicePanel::close() {
     if (slide_.active() || !open_) return;
-    scope_.stage().input().uncover(panel_, panelOut.ms);
-    markOpen({});
     slide_ = scope_.tween(panel_, panelOut);
+    scope_.stage().input().uncover(panel_, slide_);
+    markOpen({});
 }
 
 void ChoicePanel::slideIn(Kind kind) {

@@ -43,10 +43,9 @@ engine::Clip& Leaderboard::entry(int level) const {
 }
 
 void Leaderboard::close() {
-    scope_.stage().input().uncover(board_, boardOut.ms);
     scope_.clear();
+    scope_.stage().input().uncover(board_, scope_.tween(board_, boardOut));
     veil_.hide();
-    scope_.tween(board_, boardOut);
 }
 
 }  // namespace party

@@ -141,24 +141,78 @@ TEST_F(Pointing, ADeafBranchTakesNoPressUntilItsTime) {
     EXPECT_THAT(log, ElementsAre("press", "release"));
 }
 
-TEST_F(Pointing, WhereALayerWentAwayNothingTakesAPressUntilADoubleTapsTimeAfterIt) {
-    Node& handle = tray.child("handle");
-    note(cup, Pointer::Press, "cup");
-    note(handle, Pointer::Press, "handle");
-    constexpr double goneInMs = 100;
-    input.uncover(cup, goneInMs);
-    EXPECT_TRUE(input.deaf(cup));
-    EXPECT_FALSE(input.deaf(handle));
+TEST_F(Pointing, WhatAGoneLayerLayOverTakesNoPressUntilADoubleTapsTimeAfterItAndWhatShowsLaterTakesOne) {
+    Node& plate = table.child("plate");
+    Node& blocker = table.child("blocker");
+    note(plate, Pointer::Press, "plate");
+    note(tray.child("handle"), Pointer::Press, "handle");
+    note(blocker, Pointer::Press, "blocker");
+    plate.moveTo({600, 200});
+    input.uncover(cup);
+    cup.hide();
+    EXPECT_TRUE(input.deaf(plate));
     input.press({800, 200});
     input.release({800, 200});
-    wait(goneInMs + Input::doubleTapMs - 1);
-    EXPECT_EQ(&input.pick({600, 200}), &stage.root());
+    wait(Input::doubleTapMs - 1);
     input.press({600, 200});
     input.release({600, 200});
     wait(1);
     input.press({600, 200});
     input.release({600, 200});
-    EXPECT_THAT(log, ElementsAre("handle", "cup"));
+    EXPECT_THAT(log, ElementsAre("handle", "plate"));
+
+    // Shown in the quiet spell of the next close: the cup itself, then a layer above it all.
+    input.uncover(cup);
+    cup.hide();
+    cup.show();
+    EXPECT_EQ(pick({600, 200}), "cup");
+    cup.hide();
+    blocker.show();
+    EXPECT_EQ(pick({600, 200}), "blocker");
+    blocker.hide();
+    EXPECT_EQ(&input.pick({600, 200}), &stage.root());
+}
+
+TEST_F(Pointing, WhatASlidingLayerUncoversTakesAPressADoubleTapsTimeAfterTheLayerHasLeftIt) {
+    Node& plate = table.child("plate");
+    plate.moveTo({700, 200});
+    plate.setScale(3.8, 1);
+    note(plate, Pointer::Press, "plate");
+    note(cup, Pointer::Press, "cup");
+    const engine::Tween away{.x = 1600, .ms = 1000, .ease = Ease::Linear};
+    input.uncover(tray, scope.tween(tray, away));
+    // Where the plate shows again, and where it takes a press, frame by frame.
+    const Point points[] = {{520, 200}, {880, 200}};
+    std::vector<double> shown(2, 0);
+    std::vector<double> taken(2, 0);
+    const double start = stage.clock().now();
+    while (stage.clock().now() < start + away.ms + 2 * Input::doubleTapMs) {
+        const double now = stage.clock().now() - start;
+        if (now < away.ms) {
+            EXPECT_EQ(&input.pick(tray.toStage()), &stage.root()) << "the tray as it goes";
+        }
+        for (std::size_t index = 0; index < 2; ++index) {
+            if (shown[index] == 0 && &input.under(points[index]) == &plate) shown[index] = now;
+            if (taken[index] == 0 && &input.pick(points[index]) == &plate) taken[index] = now;
+        }
+        waitFrames(1);
+    }
+    EXPECT_LT(shown[0], shown[1]);
+    for (std::size_t index = 0; index < 2; ++index) {
+        EXPECT_GT(shown[index], 0);
+        EXPECT_GE(taken[index] - shown[index], Input::doubleTapMs);
+        EXPECT_LE(taken[index] - shown[index], Input::doubleTapMs + frameMs);
+    }
+
+    // Sent away again, and brought back before it is gone: it takes a press at once, where it lay as well.
+    input.uncover(tray, scope.tween(tray, {.x = 1600, .ms = 1000}));
+    waitFrames(2);
+    scope.tween(tray, {.x = 600, .ms = 100});
+    input.press(tray.toStage());
+    input.release(tray.toStage());
+    waitFrames(3);
+    input.press({600, 200});
+    EXPECT_THAT(log, ElementsAre("cup", "cup"));
 }
 
 TEST_F(Pointing, DropTestsUseStageBoundsAcrossRotations) {

@@ -23,8 +23,9 @@ TEST(FactoryLevels, TheClockRunsOnlyWhileTheHelpIsClosed) {
     EXPECT_EQ(worker.text("score_txt"), "0/40");
     EXPECT_FALSE(worker.sees("hh1"));
 
-    worker.tap("inp.clo");
-    worker.tap("inp.clo");
+    const engine::Point close = worker.pointOn("inp.clo");
+    worker.tap(close);
+    worker.tap(close);
     worker.wait(3000);
     EXPECT_EQ(worker.text("time_txt"), "37");
 

@@ -2,12 +2,14 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "factory/worker.h"
 #include "party/decorator.h"
+#include "party/leaderboard.h"
 #include "promo/online.h"
 #include "recipes/cook.h"
 #include "recipes/plays.h"
@@ -214,6 +216,12 @@ struct Layer {
     double goneMs = 0;
     /// A button of what it uncovers that the double tap is to land on; any one when empty.
     std::string beneath;
+    /// What slides or fades away, when it does not go at once.
+    std::string panel;
+    /// A button that brings it up again, if there is one.
+    std::string opener;
+    /// Whether its button lies over a button of what it uncovers.
+    bool overAButton = true;
 };
 
 /// A press this long after the layer has gone acts.
@@ -366,8 +374,9 @@ const Layer layers[] = {
          openByTap(player, "privacy_link");
          player.wait(500);
      }),
-     "privacyPolicy.btnClose"},
-    {"the factory's help", factoryAt(1, [](factory::Worker& worker) { worker.enter(); }), "inp.clo", 1000},
+     "privacyPolicy.btnClose", 0, "", "", "privacy_link"},
+    {"the factory's help", factoryAt(1, [](factory::Worker& worker) { worker.enter(); }), "inp.clo", 1000, "", "inp",
+     "help_bt"},
     {"the factory's order",
      factoryAt(1,
                [](factory::Worker& worker) {
@@ -375,7 +384,7 @@ const Layer layers[] = {
                    openByTap(worker, "icone1_btn");
                    worker.wait(factorySlideMs);
                }),
-     "ipanel1_mc.cl_btn", factorySlideMs},
+     "ipanel1_mc.cl_btn", factorySlideMs, "", "ipanel1_mc", "icone1_btn"},
     {"the factory's cards",
      factoryAt(1,
                [](factory::Worker& worker) {
@@ -383,7 +392,7 @@ const Layer layers[] = {
                    openByTap(worker, "icone_btn");
                    worker.wait(factorySlideMs);
                }),
-     "ipanel_mc.cl_btn", factorySlideMs},
+     "ipanel_mc.cl_btn", factorySlideMs, "", "ipanel_mc", "icone_btn"},
     {"the serving game's time offer",
      servingAt(2,
                [](serving::Shopkeeper& keeper) {
@@ -391,7 +400,7 @@ const Layer layers[] = {
                    keeper.waitFor("buypanels.bu_bt");
                    keeper.wait(2500);
                }),
-     "buypanels.bu_bt", 2000},
+     "buypanels.bu_bt", 2000, "", "buypanels"},
     {"the serving game's question",
      servingAt(2,
                [](serving::Shopkeeper& keeper) {
@@ -400,7 +409,7 @@ const Layer layers[] = {
                    openByTap(keeper, "buypanels.bu_bt");
                    keeper.wait(2500);
                }),
-     "ays.no_bt", 2000},
+     "ays.no_bt", 2000, "", "ays"},
     {"the serving game's help",
      servingAt(1,
                [](serving::Shopkeeper& keeper) {
@@ -408,16 +417,24 @@ const Layer layers[] = {
                    openByTap(keeper, "help_bt");
                    keeper.wait(2500);
                }),
-     "ins2.clo", 1000},
+     "ins2.clo", 1000, "", "ins2", "help_bt"},
+    {"the serving game's day panel",
+     servingAt(1, [](serving::Shopkeeper& keeper) { keeper.waitUntilArmed("daypanel.play_bt"); }), "daypanel.play_bt",
+     2000, "", "daypanel", "", false},
+    {"party mode's leaderboard", after<party::Decorator>([](party::Decorator& decorator) {
+         openByTap(decorator, "board_btn");
+         decorator.waitUntilArmed("leaderBoard_mc.cl_btn");
+     }),
+     "leaderBoard_mc.cl_btn", party::Leaderboard::slideMs, "", "leaderBoard_mc", "board_btn", false},
     {"the more-games panel's close over the day panel's sound",
      moreGamesBy<serving::Shopkeeper>(
          "daypanel.more_btn", [](serving::Shopkeeper& keeper) { keeper.wait(2000); },
          serving::Shopkeeper::Start{.level = 1}),
-     moreGamesClose, 0, "mute_mc"},
+     moreGamesClose, 0, "mute_mc", "", "daypanel.more_btn"},
     {"the more-games panel's close over the serving game's pause",
      moreGamesBy<serving::Shopkeeper>(
          "more_btn", [](serving::Shopkeeper& keeper) { keeper.startDay(); }, serving::Shopkeeper::Start{.level = 3}),
-     moreGamesClose, 0, "pause_mc"},
+     moreGamesClose, 0, "pause_mc", "", "more_btn"},
     {"the more-games panel's close over the party game's sound",
      moreGamesBy<party::Decorator>("more_btn",
                                    [](party::Decorator& decorator) {
@@ -425,11 +442,11 @@ const Layer layers[] = {
                                        openByTap(decorator, "done_btn");
                                        decorator.wait(4000);
                                    }),
-     moreGamesClose, 0, "mute_mc"},
+     moreGamesClose, 0, "mute_mc", "", "more_btn"},
     {"the more-games panel's close over the factory's menu",
      moreGamesBy<factory::Worker>(
          "cont_mc.more_btn", [](factory::Worker& worker) { worker.start(); }, std::string()),
-     moreGamesClose, 0, "menu1_btn"},
+     moreGamesClose, 0, "menu1_btn", "", "cont_mc.more_btn"},
     {"the more-games panel's close over the factory's sound",
      moreGamesBy<factory::Worker>(
          "try_mc.more_btn",
@@ -440,21 +457,184 @@ const Layer layers[] = {
              worker.waitFor("try_mc.more_btn", levelMs);
          },
          std::string()),
-     moreGamesClose, 0, "mute_mc"},
+     moreGamesClose, 0, "mute_mc", "", "try_mc.more_btn"},
 };
 
 TEST(ClosingLayer, ADoubleTapActsOnlyOnTheLayerAndALaterPressOnWhatItUncovered) {
     for (const Layer& layer : layers) {
         SCOPED_TRACE(layer.what);
         const auto found = overUncovered(layer);
-        if (!found) {
+        if (!found && layer.overAButton) {
             ADD_FAILURE() << layer.button << " lies over no button of what it uncovers";
             continue;
         }
-        const Point point = *found;
+        const Point point = found ? *found : layer.reach()->pointOn(layer.button);
         const std::string once = doubleTapOn(layer, point, std::nullopt);
         for (const double gapMs : layerGaps) EXPECT_EQ(doubleTapOn(layer, point, gapMs), once) << gapMs << " ms apart";
-        EXPECT_NE(doubleTapOn(layer, point, layer.goneMs + afterGoneMs), once) << "a press once the layer has gone";
+        if (found) {
+            EXPECT_NE(doubleTapOn(layer, point, layer.goneMs + afterGoneMs), once) << "a press once the layer has gone";
+        }
+    }
+}
+
+/// The points of a grid over the node where it lies on top, whether it takes a press or not.
+std::vector<Point> shownPointsOf(Player& player, const Node& node) {
+    constexpr int grid = 12;
+    std::vector<Point> points;
+    const engine::Rect bounds = node.bounds().intersection(engine::stageArea);
+    for (int column = 1; column < grid; ++column) {
+        for (int row = 1; row < grid; ++row) {
+            const Point point{bounds.x + bounds.width * column / grid, bounds.y + bounds.height * row / grid};
+            if (node.contains(player.stage().input().under(point))) points.push_back(point);
+        }
+    }
+    return points;
+}
+
+std::string placeOf(Point point) {
+    return fmt::format("{}, {}", point.x, point.y);
+}
+
+bool listensForTaps(const Node& node) {
+    return node.listens(Pointer::Press) || node.listens(Pointer::Click) || node.listens(Pointer::Release);
+}
+
+/// How long after it first showed a button took a press on every point of it, and where it lay nearest to a point.
+struct Answer {
+    double lagMs = 0;
+    Point point;
+};
+
+/// Frame by frame from now on, until a press anywhere on the button would reach it.
+std::optional<Answer> answerOf(Player& player, const std::string& path, Point near) {
+    constexpr double mostMs = 4000;
+    std::optional<double> shownAt;
+    for (const double start = player.now(); player.now() < start + mostMs; player.waitFrames(1)) {
+        const Node* button = player.find(path);
+        if (!button || !button->shown()) continue;
+        const std::vector<Point> points = shownPointsOf(player, *button);
+        if (points.empty()) continue;
+        if (!shownAt) shownAt = player.now();
+        const auto reaches = [&](Point point) { return button->contains(player.stage().input().pick(point)); };
+        if (!listensForTaps(*button) || !std::ranges::all_of(points, reaches)) continue;
+        return Answer{player.now() - *shownAt, *std::ranges::min_element(points, {}, [near](Point point) {
+                          return engine::distance(point, near);
+                      })};
+    }
+    return std::nullopt;
+}
+
+/// What can show next over a layer that has just closed, and the button of it that a child taps.
+struct Next {
+    std::string what;
+    /// Brings it up at the earliest, and gives the button's path.
+    std::function<std::string(const Layer&, Player&)> bring;
+    /// Whether it is the layer, brought up again by its opener.
+    bool again = false;
+};
+
+const Next nexts[] = {
+    {"the leave dialog",
+     [](const Layer&, Player& player) {
+         player.waitFrames(1);
+         player.device().pressKey(device::Key::Back);
+         return std::string("leave_ui.leaveui_no");
+     }},
+    {"the resume dialog",
+     [](const Layer&, Player& player) {
+         player.waitFrames(1);
+         player.visitBackground(engine::frameMs);
+         return std::string("resume_ui");
+     }},
+    {"the layer again",
+     [](const Layer& layer, Player& player) {
+         player.waitUntil([&] { return player.canTouch(layer.opener); }, layer.opener);
+         player.tap(player.pointOn(layer.opener));
+         return layer.button;
+     },
+     true},
+};
+
+/// A close long enough ago that it has left nothing behind.
+constexpr double longAgoMs = 3000;
+
+/// Closes the layer and, `sinceCloseMs` later, brings up the next one; gives how soon its button answered, after
+/// tapping it there once it did if `tap`.
+std::optional<Answer> nextAfterClose(const Layer& layer, const Next& next, double sinceCloseMs, bool tap) {
+    auto player = layer.reach();
+    const Point closing = player->pointOn(layer.button);
+    player->tap(closing);
+    player->wait(sinceCloseMs);
+    const std::string button = next.bring(layer, *player);
+    const auto answer = answerOf(*player, button, closing);
+    if (!answer || !tap) return answer;
+    const engine::Handle<> pressed(player->node(button));
+    player->tap(answer->point);
+    player->wait(lookMs);
+    EXPECT_FALSE(pressed && pressed->contains(player->stage().input().under(answer->point)))
+        << "a tap on " << button << " as soon as it answers does nothing";
+    return answer;
+}
+
+TEST(ClosingLayer, WhatShowsNextAnswersAsIfNothingHadClosed) {
+    for (const Layer& layer : layers) {
+        for (const Next& next : nexts) {
+            if (next.again && layer.opener.empty()) continue;
+            SCOPED_TRACE(layer.what + ", then " + next.what);
+            const auto soon = nextAfterClose(layer, next, 0, true);
+            const auto late = nextAfterClose(layer, next, longAgoMs, false);
+            if (!soon || !late) {
+                ADD_FAILURE() << "it never answers" << (late ? " right after the close" : "");
+                continue;
+            }
+            EXPECT_EQ(soon->lagMs, late->lagMs) << "how long after it showed it answered";
+        }
+    }
+}
+
+TEST(ClosingLayer, WhatASlidingLayerUncoversAnswersADoubleTapsTimeAfterItShows) {
+    for (const Layer& layer : layers) {
+        if (layer.panel.empty()) continue;
+        SCOPED_TRACE(layer.what);
+        auto player = layer.reach();
+        const engine::Handle<> panel(player->node(layer.panel));
+        std::vector<Point> points;
+        constexpr int grid = 16;
+        const engine::Rect area = panel->bounds().intersection(engine::stageArea);
+        for (int column = 1; column < grid; ++column) {
+            for (int row = 1; row < grid; ++row)
+                points.push_back({area.x + area.width * column / grid, area.y + area.height * row / grid});
+        }
+        // Per point: since when a button of what the panel uncovered has shown there, and how long it took a press.
+        std::vector<std::optional<double>> shown(points.size());
+        std::vector<std::optional<double>> waited(points.size());
+        // On a frame, as the game looks where a leaving layer is only on its frames.
+        player->wait(std::ceil(player->now() / engine::frameMs) * engine::frameMs - player->now());
+        player->tap(player->pointOn(layer.button));
+        const double start = player->now();
+        for (; player->now() < start + layer.goneMs + 3 * engine::Input::doubleTapMs; player->waitFrames(1)) {
+            for (std::size_t index = 0; index < points.size(); ++index) {
+                const Node* button = buttonUnder(*player, points[index]);
+                if (!button || (panel && panel->contains(*button))) {
+                    shown[index].reset();
+                } else if (!waited[index]) {
+                    if (!shown[index]) shown[index] = player->now();
+                    if (button->contains(player->stage().input().pick(points[index])))
+                        waited[index] = player->now() - *shown[index];
+                }
+            }
+        }
+        if (std::ranges::none_of(waited, [](const auto& ms) { return ms.has_value(); })) {
+            ADD_FAILURE() << "no button shows";
+            continue;
+        }
+        std::size_t longest = 0;
+        for (std::size_t index = 0; index < points.size(); ++index) {
+            if (shown[index] && !waited[index]) ADD_FAILURE() << "nothing answers at " << placeOf(points[index]);
+            if (waited[index].value_or(0) > waited[longest].value_or(0)) longest = index;
+        }
+        EXPECT_LE(waited[longest].value_or(0), engine::Input::doubleTapMs + engine::frameMs)
+            << "the longest wait, at " << placeOf(points[longest]);
     }
 }
 

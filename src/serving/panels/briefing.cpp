@@ -45,25 +45,23 @@ void Briefing::show() {
 }
 
 void Briefing::leaveDayPanel() {
-    scope_.stage().input().uncover(dayPanel_, slideDown.ms);
     dayButtons_.close();
     if (shop_.level.number == 1) {
-        scope_.tween(dayPanel_, slideDown);
+        scope_.stage().input().uncover(dayPanel_, scope_.tween(dayPanel_, slideDown));
         return showInstructions();
     }
-    scope_.tween(dayPanel_, slideDown, [this] {
+    scope_.stage().input().uncover(dayPanel_, scope_.tween(dayPanel_, slideDown, [this] {
         shop_.muteButton.setAlpha(0);
         shop_.passAdOccasion(scope_, [this] {
             shop_.muteButton.setAlpha(1);
             showNewItem();
         });
-    });
+    }));
 }
 
 void Briefing::leaveForTimeShop() {
-    scope_.stage().input().uncover(dayPanel_, makeWayForShop.ms);
+    scope_.stage().input().uncover(dayPanel_, scope_.tween(dayPanel_, makeWayForShop));
     dayButtons_.close();
-    scope_.tween(dayPanel_, makeWayForShop);
     exits_.buyTime();
 }
 

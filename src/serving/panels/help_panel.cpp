@@ -38,11 +38,10 @@ void HelpPanel::open(engine::Action closed) {
     if (!demoPlaying_) showNewestDemo();
     scope_.tween(panel_, arrival, [this] { showButtons(); });
     scope_.onTap(panel_.child("clo"), [this, closed = std::move(closed)] {
-        scope_.stage().input().uncover(panel_, departure.ms);
-        scope_.tween(panel_, departure, [this, closed] {
+        scope_.stage().input().uncover(panel_, scope_.tween(panel_, departure, [this, closed] {
             shop_.view.child("stop_mc").hide();
             closed();
-        });
+        }));
     });
 }
 

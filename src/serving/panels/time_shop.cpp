@@ -52,10 +52,10 @@ void TimeShop::showSums() const {
 }
 
 void TimeShop::askToConfirm() {
-    scope_.stage().input().uncover(shop_.view.child("buypanels"), slideUp.ms);
+    engine::Node& offer = shop_.view.child("buypanels");
+    scope_.stage().input().uncover(offer, scope_.tween(offer, slideUp));
     buttons_.clear();
     shop_.view.child("stop_mc").hide();
-    scope_.tween(shop_.view.child("buypanels"), slideUp);
     engine::Node& panel = shop_.view.child("ays");
     scope_.tween(panel, slideIn);
     buttons_.onPress(panel.child("yes_bt"), [this] { answer(true); });
@@ -63,10 +63,10 @@ void TimeShop::askToConfirm() {
 }
 
 void TimeShop::answer(bool yes) {
-    scope_.stage().input().uncover(shop_.view.child("ays"), slideDown.ms);
+    engine::Node& question = shop_.view.child("ays");
+    scope_.stage().input().uncover(question, scope_.tween(question, slideDown));
     buttons_.clear();
     awaitingAnswer_ = false;
-    scope_.tween(shop_.view.child("ays"), slideDown);
     purchase_.setConfirmed(yes);
     if (yes) return events_.confirmed();
     purchase_.refund(shop_.career.coins);

@@ -46,10 +46,9 @@ void FactoryGamePage::openHelp() {
 }
 
 void FactoryGamePage::closeHelp() {
-    services_.stage.input().uncover(help_, helpOut.ms);
+    services_.stage.input().uncover(help_, scope_.tween(help_, helpOut));
     help_.clip("jk").gotoAndStop(1);
     view_.child("help_veil").hide();
-    scope_.tween(help_, helpOut);
     run_.proceed();
 }
 
