@@ -71,7 +71,8 @@ private:
     std::vector<Handle<>> lift(Node& target, bool cancelled);
     void hover(Node& target);
     void showButtonStates();
-    void deliver(Pointer type, Node& target, bool cancelled = false);
+    void deliver(Pointer type, Node& target);
+    void deliver(Pointer type, PointerEvent& event);
     void addDeafness(Deafness deafness);
     /// Whether a press at the point, which reaches the target, is not taken now.
     bool deafAt(Point position, const Node& target) const;
