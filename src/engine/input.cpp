@@ -108,7 +108,11 @@ std::vector<Handle<>> Input::lift(Node& target, bool cancelled) {
     down_ = false;
     auto pressed = std::exchange(pressed_, {});
     showButtonStates();
-    deliver(Pointer::Release, target, cancelled);
+    PointerEvent event(position_, target);
+    event.cancelled = cancelled;
+    const auto reached = std::ranges::find_if(pressed, [](const Handle<>& node) { return bool(node); });
+    if (reached != pressed.end()) event.pressed = (*reached)->shared_from_this();
+    deliver(Pointer::Release, event);
     return pressed;
 }
 
@@ -298,10 +302,13 @@ void Input::showButtonStates() {
     }
 }
 
-void Input::deliver(Pointer type, Node& target, bool cancelled) {
+void Input::deliver(Pointer type, Node& target) {
     PointerEvent event(position_, target);
-    event.cancelled = cancelled;
-    for (const auto& node : target.lineage()) {
+    deliver(type, event);
+}
+
+void Input::deliver(Pointer type, PointerEvent& event) {
+    for (const auto& node : event.target.lineage()) {
         if (node->hooks_) node->hooks_->of(type).emit(event);
     }
 }

@@ -94,7 +94,8 @@ private:
     std::vector<Handle<>> lift(Node& target, bool cancelled);
     void hover(Node& target);
     void showButtonStates();
-    void deliver(Pointer type, Node& target, bool cancelled = false);
+    void deliver(Pointer type, Node& target);
+    void deliver(Pointer type, PointerEvent& event);
     /// Forgets the deafness that is over, and notes where the layers that are leaving are.
     void lapse();
     /// Whether a press at the point, which reaches the target, is not taken now.

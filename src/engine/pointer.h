@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 
 #include "engine/geometry.h"
 #include "engine/signal.h"
@@ -20,6 +21,9 @@ struct PointerEvent : Stoppable {
     Node& target;    ///< The innermost node that was hit.
     /// A release that ends a press which the device took away, as it went to the background.
     bool cancelled = false;
+    /// For a release: the innermost node, wherever it is now, of those that the press which it ends reached and that
+    /// still exist. None when no press was heard.
+    std::shared_ptr<Node> pressed;
 };
 
 }  // namespace engine

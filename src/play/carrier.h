@@ -18,11 +18,18 @@ enum class Glow {
 
 /// The player's hand: it offers things, carries one at a time, and sends it home. A release that the owner does not
 /// answer with `letGo` or `sendHome` leaves the thing on the pointer. A child named "sh" or "shadow…" is the thing's
-/// shadow, which is hidden from the pick-up until it is home again. A press that the game's leaving cuts off drops
-/// what was picked up as a miss: the owner hears the release with the thing far from every target.
+/// shadow, which is hidden from the pick-up until it is home again. Releases that the stage hears count as `liftOf`
+/// tells: a miss is heard by the owner with the thing far from every target.
 class Carrier {
 public:
     static constexpr double flightMs = 1000;
+
+    /// Where the finger must be lifted to end a carry.
+    enum class Over {
+        It,
+        /// Anywhere on the stage, as `liftOf` tells.
+        Anywhere,
+    };
 
     explicit Carrier(engine::Scope& owner) : offers_(owner), grip_(owner), flights_(owner) {}
 
@@ -31,9 +38,10 @@ public:
     void withdrawOffers() { offers_.clear(); }
 
     /// Takes the item's place as its home, and carries it.
-    void pickUp(engine::Node& item, engine::Action released);
-    /// Shows the item on the pointer, above its siblings, and reports every release over it. Its home stays.
-    void carry(engine::Node& item, engine::Action released);
+    void pickUp(engine::Node& item, engine::Action released, Over over = Over::It);
+    /// Shows the item on the pointer, above its siblings, and reports every release over it, or anywhere. Its home
+    /// stays.
+    void carry(engine::Node& item, engine::Action released, Over over = Over::It);
     /// The item stays where it is.
     void letGo();
     /// Lets go of the item, and hides it.
@@ -49,7 +57,7 @@ public:
     engine::Point home() const { return home_; }
 
 private:
-    /// Reports a cut-off release of what was picked up, and then puts it back where it was.
+    /// Reports a release as a miss, and then puts the thing back where it was.
     void dropAsMiss(const engine::Action& released);
 
     engine::Scope offers_;
@@ -57,11 +65,23 @@ private:
     engine::Scope flights_;
     engine::Task drag_;
     engine::Handle<> item_;
-    engine::Handle<> pickedUp_;
     engine::Point home_;
-    /// Where the thing was when the game's leaving cut its drag off, while the owner hears of it.
+    /// Where the thing was when its carry ended as a miss, while the owner hears of it.
     std::optional<engine::Point> cutOffAt_;
 };
+
+/// What a release that the whole stage hears does to the carry of `item`.
+enum class Lift {
+    /// It ends a press that a layer over the game took, as a dialog does: what is carried stays as it is.
+    Unheard,
+    /// The game's leaving cut it off, or the finger was lifted over a layer above the game.
+    Miss,
+    /// Any other, which the owner judges by where the thing is.
+    Drop,
+};
+Lift liftOf(const engine::PointerEvent& release, const engine::Node& item);
+/// Hears on the whole stage the release that ends the carry of `item`, a miss with the item far from every target.
+engine::Task onLift(engine::Scope& scope, engine::Node& item, engine::Action lifted, int priority = 0);
 
 void glowOnHover(engine::Scope& scope, engine::Node& item);
 void showShadow(engine::Node& item, bool shown);

@@ -42,7 +42,6 @@ FeastStep::FeastStep(StepHost& host)
       categoryX_(categoryButton(1).x()),
       panelX_(panel_.x()),
       decorating_(scope_),
-      holding_(decorating_),
       bites_(scope_, services_.sound, biteRules),
       endScreen_(scope_, services_, view_) {
     for (int category = 1; category <= categories; ++category) categoryButton(category).setX(offLeftX);
@@ -99,9 +98,9 @@ void FeastStep::takeChoice(int category, int choice) {
     // A choice that misses every cone stays on the finger, so it lets presses through to the buttons under it,
     // and the whole stage hears it let go.
     carried.setTouchable(false);
-    carrier_.carry(carried, {});
-    holding_.onRelease(scope_.stage().root(),
-                       [this, &carried, category, choice] { dropChoice(carried, category, choice); });
+    carrier_.carry(
+        carried, [this, &carried, category, choice] { dropChoice(carried, category, choice); },
+        play::Carrier::Over::Anywhere);
 }
 
 void FeastStep::dropChoice(Node& carried, int category, int choice) {
@@ -115,7 +114,6 @@ void FeastStep::dropChoice(Node& carried, int category, int choice) {
 }
 
 void FeastStep::discardChoice() {
-    holding_.clear();
     if (carrier_.carrying()) carrier_.discard();
 }
 

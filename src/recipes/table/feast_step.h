@@ -32,8 +32,6 @@ private:
     double categoryX_;
     double panelX_;
     engine::Scope decorating_;
-    /// While a choice is on the finger.
-    engine::Scope holding_;
     Bites bites_;
     EndScreen endScreen_;
     engine::Task panelChange_;

@@ -1,5 +1,6 @@
 #include "serving/floor/hand.h"
 
+#include "play/carrier.h"
 #include "serving/floor/layers.h"
 
 namespace serving {
@@ -24,7 +25,7 @@ void Hand::hold(const IceCream& iceCream, bool fromTray) {
     showLayers(picture_, "a", iceCream);
     picture_.clip("a2").gotoAndStop(creamCode(iceCream.flavour));
     showWhileDragged(holding_, picture_);
-    holding_.onRelease(picture_.stage().root(), [this, held = Held{iceCream, fromTray, picture_}] {
+    play::onLift(holding_, picture_, [this, held = Held{iceCream, fromTray, picture_}] {
         if (!holding_.paused() && place_(held)) {
             holding_.clear();
         } else {
@@ -35,11 +36,11 @@ void Hand::hold(const IceCream& iceCream, bool fromTray) {
 
 void Hand::carry(engine::Node& thing, engine::Action released) {
     showWhileDragged(carrying_, thing);
-    const auto letGo = [this, released = std::move(released)](engine::PointerEvent&) {
+    const auto letGo = [this, released = std::move(released)] {
         released();
         carrying_.clear();
     };
-    carrying_.on(thing.stage().root(), engine::Pointer::Release, letGo, carriedPriority);
+    play::onLift(carrying_, thing, letGo, carriedPriority);
 }
 
 }  // namespace serving

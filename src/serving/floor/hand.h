@@ -17,7 +17,7 @@ struct Held {
 };
 
 /// What the player carries. A cone or a topping is gone when let go; an ice cream stays in the hand until a
-/// release places it.
+/// release places it. Releases count as `play::onLift` hears them, so that a miss places nothing.
 class Hand {
 public:
     /// `place` is asked at every release, and tells whether something took the ice cream.

@@ -42,14 +42,13 @@ void BouncingTray::moveTray() {
 void BouncingTray::takeCup() {
     stack_.nextFrame();
     hint_.hide();
-    carrier_.carry(cup_, {});
-    scope_.onRelease(services_.stage.root(), [this] { dropCup(); });
+    carrier_.carry(
+        cup_, [this] { dropCup(); }, play::Carrier::Over::Anywhere);
 }
 
 void BouncingTray::dropCup() {
     const int number = play::firstFreeTarget(cup_, tray_, "cup", holes, [this](int n) { return hole(n).frame() == 1; });
     if (number == 0) return;
-    scope_.off(services_.stage.root(), engine::Pointer::Release);
     carrier_.putAway();
     hole(number).nextFrame();
     ++placed_;

@@ -37,11 +37,11 @@ void Topping::offerTools() {
 
 void Topping::take(int number) {
     inHand_ = number;
-    carrier_.pickUp(tool(number), {});
+    // Heard on the stage, because Next may lie over the tool.
+    carrier_.pickUp(
+        tool(number), [this] { release(); }, play::Carrier::Over::Anywhere);
     tool(number).setRotation(pouringRotation);
     next_.raise();
-    // Heard on the stage, because Next may lie over the tool.
-    release_ = scope_.onRelease(services_.stage.root(), [this] { release(); });
 }
 
 void Topping::release() {
@@ -51,7 +51,6 @@ void Topping::release() {
 }
 
 void Topping::top(int number) {
-    release_.cancel();
     carrier_.putAway();
     const int press = pressOf(cup(number).clip("cream").frame());
     // On the scenery: a topping that is under way when Next is clicked still counts.

@@ -35,7 +35,6 @@ private:
 
     const Data& data_;
     engine::Node& next_;
-    engine::Task release_;
     /// The tool that was taken last.
     int inHand_ = 1;
 };
