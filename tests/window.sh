@@ -122,15 +122,18 @@ pick_german() {
 german_kept() { grep -q '"loc": "DE"' "$1/stores/localization.json"; }
 
 # A hang-up saves and ends as SIGTERM does. Started by nohup the game goes on, so it is started with the hang-up
-# heard, however the tests were started.
+# heard, however the tests were started. The serving game stores its coins as it starts, but writes them only half a
+# second later: the hang-up comes well before that, and the game reads the click when the ending wakes it.
 env --default-signal=HUP "$build/sugarswirl" --data-dir hung 2>log &
 game=$!
 expect_screen "the title" "${title[@]}"
-pick_german "$DISPLAY"
+click "$(place_of play_btn "${title[@]}")"
+expect_screen "the mode select" "${modes[@]}"
+click "$(place_of serving "${modes[@]}")"
 kill -HUP $game
 ended $game || fail "SIGHUP did not end the game"
 wait $game || fail "SIGHUP gave status $?: $(cat log)"
-german_kept hung || fail "the language picked just before SIGHUP was lost"
+grep -q '"scCount"' hung/stores/levels.json || fail "the coins stored just before SIGHUP were lost"
 
 # So does a display that goes away.
 Xvfb -displayfd 4 -screen 0 1280x768x24 -nolisten tcp 4>number 2>/dev/null &

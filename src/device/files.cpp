@@ -8,23 +8,18 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <system_error>
+#include <thread>
 #include <utility>
-
-#include "engine/owned.h"
 
 namespace device {
 namespace {
 
 namespace fs = std::filesystem;
-
-void closeFile(std::FILE* file) {
-    std::fclose(file);
-}
-
-using File = engine::Owned<std::FILE, closeFile>;
 
 constexpr int deepestLinks = 40;
 constexpr int temporaryAttempts = 100;
@@ -32,6 +27,11 @@ constexpr int temporaryAttempts = 100;
 constexpr std::string_view temporaryMark = ".tmp";
 /// How many names a file that is set aside may try.
 constexpr int asideNames = 1000;
+/// Far more than any file that the game writes holds; a larger file, or one without end, is not read.
+constexpr std::size_t largestRead = std::size_t{64} << 20;
+constexpr const char* largestReadText = "larger than 64 MiB";
+/// How often a game that met another one halfway through taking the folder's locks tries them all again.
+constexpr int lockRounds = 50;
 
 /// A file descriptor that closes itself.
 class Descriptor {
@@ -58,6 +58,11 @@ std::string faultOf(int error) {
     return std::error_code(error, std::generic_category()).message();
 }
 
+/// Why a file that is not a regular one is not read.
+std::string notRegular(const struct stat& status) {
+    return S_ISDIR(status.st_mode) ? faultOf(EISDIR) : "not a regular file";
+}
+
 bool writeAll(int file, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(file, bytes.data(), bytes.size());
@@ -81,16 +86,28 @@ std::pair<Descriptor, std::string> createTemporary(const std::string& target) {
     return {Descriptor(-1), ""};
 }
 
-/// A temporary file's name: a file's name, the mark, the process and a count, as `createTemporary` makes it.
-bool isTemporary(std::string_view name) {
-    const auto isCount = [](std::string_view digits) {
-        return !digits.empty() && std::ranges::all_of(digits, [](char digit) { return digit >= '0' && digit <= '9'; });
-    };
-    const std::size_t mark = name.rfind(std::string(temporaryMark) + '-');
-    if (mark == std::string_view::npos || mark == 0) return false;
-    const std::string_view numbers = name.substr(mark + temporaryMark.size() + 1);
+bool isCount(std::string_view digits) {
+    return !digits.empty() && std::ranges::all_of(digits, [](char digit) { return digit >= '0' && digit <= '9'; });
+}
+
+/// Whether a name follows a file's name, and the mark, as `createTemporary` makes it: the process and a count.
+bool isTemporaryEnd(std::string_view end) {
+    const std::string mark = std::string(temporaryMark) + '-';
+    if (!end.starts_with(mark)) return false;
+    const std::string_view numbers = end.substr(mark.size());
     const std::size_t dash = numbers.find('-');
     return dash != std::string_view::npos && isCount(numbers.substr(0, dash)) && isCount(numbers.substr(dash + 1));
+}
+
+/// A temporary file's name, of whichever file.
+bool isTemporary(std::string_view name) {
+    const std::size_t mark = name.rfind(std::string(temporaryMark) + '-');
+    return mark != std::string_view::npos && mark != 0 && isTemporaryEnd(name.substr(mark));
+}
+
+/// A name that one of the file's own writes gives its temporary file.
+bool isTemporaryOf(std::string_view name, std::string_view file) {
+    return name.starts_with(file) && isTemporaryEnd(name.substr(file.size()));
 }
 
 /// A folder opened to be synced or locked, which takes only the right to read it.
@@ -142,13 +159,26 @@ std::optional<std::string> findInstallFolder() {
 }
 
 Contents readContents(const std::string& path) {
-    const File file(std::fopen(path.c_str(), "rb"));
+    // Only a regular file is opened, and never so as to wait: a pipe or a device in its place holds nothing up.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return {{}, errno == ENOENT || errno == ENOTDIR ? "" : faultOf(errno)};
+    if (!S_ISREG(status.st_mode)) return {{}, notRegular(status)};
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file) return {{}, errno == ENOENT || errno == ENOTDIR ? "" : faultOf(errno)};
+    // The name may have been given to something else in the meantime.
+    if (::fstat(file.get(), &status) != 0) return {{}, faultOf(errno)};
+    if (!S_ISREG(status.st_mode)) return {{}, notRegular(status)};
+    if (static_cast<std::size_t>(status.st_size) > largestRead) return {{}, largestReadText};
     std::string bytes;
     char block[16384];
-    while (const std::size_t count = std::fread(block, 1, sizeof block, file.get())) bytes.append(block, count);
-    if (std::ferror(file.get())) return {{}, faultOf(errno)};
-    return {std::move(bytes), ""};
+    while (true) {
+        const ssize_t count = ::read(file.get(), block, sizeof block);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return {{}, faultOf(errno)};
+        if (count == 0) return {std::move(bytes), ""};
+        bytes.append(block, static_cast<std::size_t>(count));
+        if (bytes.size() > largestRead) return {{}, largestReadText};
+    }
 }
 
 std::optional<std::string> readFile(const std::string& path) {
@@ -157,6 +187,9 @@ std::optional<std::string> readFile(const std::string& path) {
 
 bool writeFile(const std::string& path, std::string_view bytes) {
     const std::string target = followLinks(path);
+    // Whatever lies there that is not a regular file stays as it is.
+    struct stat status {};
+    if (::lstat(target.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return false;
     const fs::path folder = fs::path(target).parent_path();
     makeFolders(folder);
     auto [file, temporary] = createTemporary(target);
@@ -172,10 +205,13 @@ bool writeFile(const std::string& path, std::string_view bytes) {
 
 void removeLeftovers(const std::string& path) {
     const fs::path target = followLinks(path);
-    const std::string mark = target.filename().string() + std::string(temporaryMark);
+    const std::string file = target.filename().string();
     std::error_code error;
     for (const std::string& name : listFolder(target.parent_path().string())) {
-        if (name.starts_with(mark)) fs::remove(target.parent_path() / name, error);
+        const fs::path leftover = target.parent_path() / name;
+        if (isTemporaryOf(name, file) && !fs::is_directory(leftover, error)) {
+            fs::remove(leftover, error);
+        }
     }
 }
 
@@ -239,15 +275,34 @@ std::vector<std::string> listFolder(const std::string& path) {
 FolderLock::FolderLock(const std::string& folder) {
     makeFolders(folder);
     // None is handed on to what the game starts, such as a browser, which would hold the folder after the game ends.
+    // The lock file is opened without waiting, and only where it is a regular file.
     const std::string lockFile = folder + "/lock";
-    int file = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (file < 0) file = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
-    for (const int opened : {openFolder(folder).release(), file, openFolder(folder + "/stores").release()}) {
-        if (opened < 0) continue;
-        files_.push_back(opened);
-        if (::flock(opened, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) heldElsewhere_ = true;
+    constexpr int lockFlags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    const int opened = ::open(lockFile.c_str(), O_RDWR | O_CREAT | lockFlags, 0666);
+    Descriptor file(opened >= 0 ? opened : ::open(lockFile.c_str(), O_RDONLY | lockFlags));
+    struct stat status {};
+    if (file && (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))) file.close();
+    for (const int each : {openFolder(folder).release(), file.release(), openFolder(folder + "/stores").release()}) {
+        if (each >= 0) files_.push_back(each);
     }
+    heldElsewhere_ = !lockAll();
     if (!heldElsewhere_) removeLeftoversBelow(folder);
+}
+
+bool FolderLock::lockAll() const {
+    // Two games that start together may each take some of the locks before they meet. One that meets another before
+    // it holds any may end: the other never meets it again. One that meets it later lets go of all and tries again a
+    // moment later, at a time of its own, so that they never keep meeting so.
+    std::minstd_rand pause(static_cast<unsigned>(::getpid()));
+    for (int round = 0; round < lockRounds; ++round) {
+        std::size_t held = 0;
+        while (held < files_.size() && (::flock(files_[held], LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK)) ++held;
+        if (held == files_.size()) return true;
+        for (std::size_t taken = 0; taken < held; ++taken) ::flock(files_[taken], LOCK_UN);
+        if (held == 0) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1 + pause() % 20));
+    }
+    return false;
 }
 
 FolderLock::~FolderLock() {

@@ -16,8 +16,9 @@ namespace device {
 class Store {
 public:
     /// A file that does not parse is set aside as "<path>.damaged", or "<path>.damaged-2" and so on where an earlier
-    /// one lies, and the store starts empty. A file that is there but cannot be read (no permission, a folder, a
-    /// failing disk) or set aside is never written over: the store starts empty and keeps its changes in memory.
+    /// one lies, and the store starts empty. A file that is there but cannot be read (no permission, a folder, a pipe
+    /// or a device, a failing disk, more than 64 MiB) or set aside is never written over: the store starts empty and
+    /// keeps its changes in memory.
     Store(engine::Scope& scope, std::string path);
     ~Store();
 

@@ -1,6 +1,8 @@
 #include "device/files.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,6 +54,19 @@ TEST(Files, AFolderBelongsToOneHolderAtATime) {
     // Where no lock can be made the game plays on, as it did before there was one.
     writeFile(folder.path() + "/file", "");
     EXPECT_FALSE(FolderLock(folder.path() + "/file/sugarswirl").heldElsewhere());
+}
+
+TEST(Files, AGameThatFindsTheFolderHeldHoldsNoneOfIt) {
+    const support::TempFolder folder;
+    const std::string data = folder.path() + "/sugarswirl";
+    writeFile(data + "/stores/levels.json", "{}");
+    // Another holds only the last of the locks, so that this one takes the others before it meets it.
+    const int stores = ::open((data + "/stores").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(stores, LOCK_EX | LOCK_NB), 0);
+    const FolderLock refused(data);
+    EXPECT_TRUE(refused.heldElsewhere());
+    ::close(stores);
+    EXPECT_FALSE(FolderLock(data).heldElsewhere());
 }
 
 TEST(Files, AHeldFolderIsClearedOfWhatCutOffWritesLeftAnywhereBelowIt) {

@@ -101,10 +101,13 @@ TEST_F(Storing, AStoreThatIsALinkChangesItsTargetAndTheLinkStays) {
 
 TEST_F(Storing, OpeningAStoreClearsAwayWritesThatWereCutOff) {
     writeFile(path, R"({"thatlevel": 3})");
-    for (const char* cutOff : {".tmp", ".tmp-4242-7"}) writeFile(path + cutOff, R"({"thatle)");
-    writeFile(path + ".damaged", "{");
+    writeFile(path + ".tmp-4242-7", R"({"thatle)");
+    // Files of the player's own whose names only begin as a temporary's do.
+    for (const char* kept : {".damaged", ".tmp", ".tmp-backup", ".tmp-1-", ".tmpl"}) writeFile(path + kept, "{");
     EXPECT_EQ(stores.open("levels").integer("thatlevel", 1, 25), 3);
-    EXPECT_THAT(listFolder(folder.path() + "/stores"), ElementsAre("levels.json", "levels.json.damaged"));
+    EXPECT_THAT(listFolder(folder.path() + "/stores"),
+                ElementsAre("levels.json", "levels.json.damaged", "levels.json.tmp", "levels.json.tmp-1-",
+                            "levels.json.tmp-backup", "levels.json.tmpl"));
 }
 
 TEST_F(Storing, ADiskThatRefusesLosesNothingInMemory) {
