@@ -71,11 +71,13 @@ bool Studio::measureAhead(std::size_t count) {
         std::ranges::copy(sheets_.drawingsOf(sheetsAhead_->back()), std::back_inserter(drawingsAhead_));
         sheetsAhead_->pop_back();
     }
-    // Made here, since making one reads the sheets that it refers to; measuring only reads.
+    // Made here, since making one reads the sheets that it refers to; measuring only reads. Measuring one that a clip
+    // path cuts costs about as much as measuring all the others, so it ends a batch.
     std::vector<const SvgArtwork*> batch;
-    for (; !drawingsAhead_.empty() && batch.size() < count; drawingsAhead_.pop_back()) {
+    for (bool clipped = false; !clipped && !drawingsAhead_.empty() && batch.size() < count; drawingsAhead_.pop_back()) {
         const std::string& name = drawingsAhead_.back();
         batch.push_back(&artworks_.try_emplace(name, sheets_, name).first->second);
+        clipped = batch.back()->clipped();
     }
     sideBySide(batch.size(), [&](std::size_t i) { batch[i]->bounds(); });
     return !drawingsAhead_.empty() || !sheetsAhead_->empty();

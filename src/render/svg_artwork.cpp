@@ -18,6 +18,8 @@ using Svg = engine::Owned<RsvgHandle, g_object_unref>;
 constexpr double reach = 4096;
 constexpr RsvgRectangle viewport{-reach, -reach, 2 * reach, 2 * reach};
 constexpr engine::Color defaultColor{0xff8fb1};
+/// Cells all around what a coarse painting found, that hold what is too faint to leave a trace in one.
+constexpr int faintCells = 2;
 
 Svg parse(const std::string& document, const std::string& name) {
     Svg svg(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), nullptr));
@@ -25,12 +27,92 @@ Svg parse(const std::string& document, const std::string& name) {
     return svg;
 }
 
+/// A block of cells of a grid: columns [left, right) and rows [top, bottom).
+struct Cells {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    bool empty() const { return left >= right || top >= bottom; }
+    Cells widened(int by) const { return {left - by, top - by, right + by, bottom + by}; }
+    Cells within(const Cells& other) const {
+        return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+                std::min(bottom, other.bottom)};
+    }
+};
+
+/// A grid of cells laid over a drawing's geometry, at most `mostCells` along its longer side.
+struct Grid {
+    Grid(const engine::Rect& measured, double mostCells)
+        : over(measured),
+          scale(std::min(1.0, mostCells / std::max(measured.width, measured.height))),
+          width(static_cast<int>(std::ceil(measured.width * scale))),
+          height(static_cast<int>(std::ceil(measured.height * scale))) {}
+    Cells all() const { return {0, 0, width, height}; }
+    /// The cells of this grid that cover those of `other`.
+    Cells covering(const Cells& cells, const Grid& other) const {
+        const double ratio = scale / other.scale;
+        return Cells{static_cast<int>(std::floor(cells.left * ratio)), static_cast<int>(std::floor(cells.top * ratio)),
+                     static_cast<int>(std::ceil(cells.right * ratio)),
+                     static_cast<int>(std::ceil(cells.bottom * ratio))}
+            .within(all());
+    }
+
+    engine::Rect over;
+    double scale;
+    int width;
+    int height;
+};
+
+/// The cells among `block` where a painting of the drawing leaves a trace; empty where it leaves none.
+Cells traceOn(RsvgHandle* svg, const Grid& grid, const Cells& block) {
+    if (block.empty()) return {};
+    const Surface surface = makeSurface(block.right - block.left, block.bottom - block.top, CAIRO_FORMAT_A8);
+    const Canvas canvas(cairo_create(surface.get()));
+    cairo_translate(canvas.get(), -block.left, -block.top);
+    cairo_scale(canvas.get(), grid.scale, grid.scale);
+    cairo_translate(canvas.get(), -grid.over.x, -grid.over.y);
+    rsvg_handle_render_document(svg, canvas.get(), &viewport, nullptr);
+    cairo_surface_flush(surface.get());
+    const unsigned char* data = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    Cells trace{block.right, block.bottom, block.left, block.top};
+    for (int y = block.top; y < block.bottom; ++y) {
+        const unsigned char* row = data + std::ptrdiff_t{y - block.top} * stride;
+        for (int x = block.left; x < block.right; ++x) {
+            if (row[x - block.left] == 0) continue;
+            trace.left = std::min(trace.left, x);
+            trace.right = std::max(trace.right, x + 1);
+            trace.top = std::min(trace.top, y);
+            trace.bottom = std::max(trace.bottom, y + 1);
+        }
+    }
+    return trace.empty() ? Cells{} : trace;
+}
+
+/// The trace that a whole painting on the fine grid finds, found by painting only the strips along the edges of
+/// the coarse grid's trace: a coarse painting costs a fraction of a fine one, and a strip little beyond what any
+/// painting costs.
+Cells fineEdges(RsvgHandle* svg, const Grid& coarse, const Cells& rough, const Grid& fine) {
+    const Cells reach = rough.widened(faintCells);
+    const auto strip = [&](Cells cells) { return traceOn(svg, fine, fine.covering(cells.within(reach), coarse)); };
+    const Cells left = strip({reach.left, reach.top, rough.left + 1, reach.bottom});
+    const Cells right = strip({rough.right - 1, reach.top, reach.right, reach.bottom});
+    const Cells top = strip({reach.left, reach.top, reach.right, rough.top + 1});
+    const Cells bottom = strip({reach.left, rough.bottom - 1, reach.right, reach.bottom});
+    // What the coarse cells hold may be too faint for the fine ones where it spreads over many.
+    if (left.empty() || right.empty() || top.empty() || bottom.empty()) return traceOn(svg, fine, fine.all());
+    return {left.left, top.top, right.right, bottom.bottom};
+}
+
 }  // namespace
 
 SvgArtwork::SvgArtwork(Sheets& sheets, std::string name)
     : sheets_(sheets),
       name_(std::move(name)),
-      takesColor_(sheets.definitions(name_).find("currentColor") != std::string::npos) {}
+      takesColor_(sheets.definitions(name_).find("currentColor") != std::string::npos),
+      clipped_(sheets.definitions(name_).find("clip-path") != std::string::npos) {}
 
 engine::Rect SvgArtwork::bounds() const {
     if (!bounds_) measure();
@@ -50,8 +132,7 @@ void SvgArtwork::measure() const {
                                            nullptr);
         const engine::Rect geometry{ink.x, ink.y, ink.width, ink.height};
         // The geometry counts whole where a clip path cuts most of it away.
-        const bool clipped = sheets_.definitions(name_).find("clip-path") != std::string::npos;
-        bounds_ = Bounds{geometry, clipped ? shownPart(geometry) : geometry};
+        bounds_ = Bounds{geometry, clipped_ ? shownPart(geometry) : geometry};
     } catch (const engine::AssetError& error) {
         // Told once, since a drawing is measured once; with no bounds it is painted as nothing, and ends no game.
         engine::debugLine(fmt::format("{}, and shows as nothing", error.what()));
@@ -60,40 +141,16 @@ void SvgArtwork::measure() const {
 }
 
 engine::Rect SvgArtwork::shownPart(const engine::Rect& measured) const {
-    constexpr double mostCells = 1024;
-    // Two cells all around hold what is too faint to leave a trace in one.
-    constexpr int margin = 2;
     if (measured.empty()) return measured;
-    const double scale = std::min(1.0, mostCells / std::max(measured.width, measured.height));
-    const int width = static_cast<int>(std::ceil(measured.width * scale));
-    const int height = static_cast<int>(std::ceil(measured.height * scale));
-    const Surface surface = makeSurface(width, height, CAIRO_FORMAT_A8);
-    const Canvas canvas(cairo_create(surface.get()));
-    cairo_scale(canvas.get(), scale, scale);
-    cairo_translate(canvas.get(), -measured.x, -measured.y);
-    rsvg_handle_render_document(parse(document({}, ""), name_).get(), canvas.get(), &viewport, nullptr);
-    cairo_surface_flush(surface.get());
-    const unsigned char* data = cairo_image_surface_get_data(surface.get());
-    const int stride = cairo_image_surface_get_stride(surface.get());
-    int left = width;
-    int right = 0;
-    int top = height;
-    int bottom = 0;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            if (data[std::ptrdiff_t{y} * stride + x] == 0) continue;
-            left = std::min(left, x);
-            right = std::max(right, x + 1);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y + 1);
-        }
-    }
-    if (left >= right) return {};
-    const engine::Rect cells{static_cast<double>(left - margin), static_cast<double>(top - margin),
-                             static_cast<double>(right - left + 2 * margin),
-                             static_cast<double>(bottom - top + 2 * margin)};
-    return measured.intersection(
-        {measured.x + cells.x / scale, measured.y + cells.y / scale, cells.width / scale, cells.height / scale});
+    const Svg svg = parse(document({}, ""), name_);
+    const Grid fine(measured, 1024);
+    const Grid coarse(measured, 128);
+    const Cells rough = traceOn(svg.get(), coarse, coarse.all());
+    Cells ink = rough.empty() ? traceOn(svg.get(), fine, fine.all()) : fineEdges(svg.get(), coarse, rough, fine);
+    if (ink.empty()) return {};
+    ink = ink.widened(faintCells);
+    return measured.intersection({measured.x + ink.left / fine.scale, measured.y + ink.top / fine.scale,
+                                  (ink.right - ink.left) / fine.scale, (ink.bottom - ink.top) / fine.scale});
 }
 
 bool SvgArtwork::hasInkAt(engine::Point point) const {

@@ -23,6 +23,8 @@ public:
     bool hasInkAt(engine::Point point) const override;
     /// Whether the colour that a clip gives makes any difference.
     bool takesColor() const { return takesColor_; }
+    /// Whether a clip path cuts it, so that measuring it takes a few coarse paintings.
+    bool clipped() const { return clipped_; }
     /// Paints it in its own coordinates. The painter needs nothing else, so it may run on any thread.
     Painter painter(std::optional<engine::Color> color, const std::string& fills) const;
 
@@ -48,6 +50,7 @@ private:
     Sheets& sheets_;
     std::string name_;
     bool takesColor_;
+    bool clipped_;
     mutable std::optional<Bounds> bounds_;
     mutable std::optional<InkMap> ink_;
 };
