@@ -57,8 +57,8 @@ expect_screen "the title" "${title[@]}"
 # The window carries the game's icon, which a task bar shows where no menu entry names one: 128 pixels a side,
 # clear in the rounded corner and the icon's teal beside the cone.
 icon=$(xprop -id "$(xdotool search --name '^Sugar Swirl$' | head -n 1)" -notype 32c _NET_WM_ICON)
+[[ $icon == "_NET_WM_ICON = 128, 128, "* ]] || fail "the window has no icon of 128 pixels: ${icon:0:40}"
 read -r -a icon <<<"${icon//,/ }"
-((icon[2] == 128 && icon[3] == 128)) || fail "the window has no icon of 128 pixels: ${icon[*]:0:4}"
 ((icon[4] >> 24 == 0 && icon[4 + 64 * 128 + 10] == 0xff63d2c6)) || fail "the window's icon is not the game's"
 click "$(place_of play_btn "${title[@]}")"
 expect_screen "the mode select" "${modes[@]}"
