@@ -7,10 +7,14 @@
 #include "device/desktop/mixer_audio.h"
 #include "engine/clip_library.h"
 #include "engine/log.h"
+#include "render/icon.h"
 #include "shell/command_line.h"
 #include "shell/recipe.h"
 
 namespace {
+
+/// The window's icon, which a task bar scales down.
+constexpr int iconSize = 128;
 
 /// Shows why the game ends, which it has printed on standard error, in a message window too where there is a
 /// desktop, since a game started from a menu has no terminal.
@@ -35,6 +39,7 @@ int main(int argc, char** argv) try {
     const auto folders = device::Folders::below(options.install, options.settings.dataDir);
 
     device::Window window(!options.windowed);
+    window.setIcon(render::drawIcon(folders.assets() + "/icon.svg", iconSize), iconSize);
     device::MixerAudio audio;
     render::Studio studio(folders.assets());
     engine::ClipLibrary library(folders.assets(), studio);

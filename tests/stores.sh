@@ -197,6 +197,8 @@ unheard() {
   grep -q '"page":"servingPage"' "$2.answers" || fail "a game whose standard error nobody read did not play on"
   grep -q scCount "$2/stores/levels.json" || fail "a game whose standard error nobody read saved nothing"
 }
+# The debug log gives the game lines to write from its start on.
+export SUGARSWIRL_DEBUG=1
 mkfifo deaf.err
 # The one reader opens the pipe so that the writer may, and closes it.
 exec 4<>deaf.err

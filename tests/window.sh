@@ -54,6 +54,12 @@ game=$!
 title=("wait 8000")
 modes=("${title[@]}" "tap play_btn" "move 2 2" "wait 2000")
 expect_screen "the title" "${title[@]}"
+# The window carries the game's icon, which a task bar shows where no menu entry names one: 128 pixels a side,
+# clear in the rounded corner and the icon's teal beside the cone.
+icon=$(xprop -id "$(xdotool search --name '^Sugar Swirl$' | head -n 1)" -notype 32c _NET_WM_ICON)
+[[ $icon == "_NET_WM_ICON = 128, 128, "* ]] || fail "the window has no icon of 128 pixels: ${icon:0:40}"
+read -r -a icon <<<"${icon//,/ }"
+((icon[4] >> 24 == 0 && icon[4 + 64 * 128 + 10] == 0xff63d2c6)) || fail "the window's icon is not the game's"
 click "$(place_of play_btn "${title[@]}")"
 expect_screen "the mode select" "${modes[@]}"
 xdotool key Escape
@@ -61,6 +67,8 @@ expect_screen "the leave dialog" "${modes[@]}" "key back" "wait 1000"
 click "$(place_of leave_ui.leaveui_yes "${modes[@]}" "key back" "wait 1000")"
 ended $game || fail "yes did not quit"
 wait $game || fail "the game ended with status $?: $(cat log)"
+# What a player reads there says what it means: the pieces' tags are left to the debug log.
+if grep -q '^\[' log; then fail "a game played and left wrote its tags on standard error: $(cat log)"; fi
 grep -q '"loc"' data/stores/localization.json || fail "the language was not stored"
 
 # A script's background jobs start with SIGINT ignored; the game is started as a terminal would start it.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace engine {
@@ -21,6 +22,11 @@ void debugLine(std::string_view line) {
     std::ranges::replace_if(
         plain, [](unsigned char byte) { return byte < ' ' && byte != '\n'; }, ' ');
     std::fprintf(stderr, "%s\n", plain.c_str());
+}
+
+void debugLogLine(std::string_view line) {
+    const char* const wanted = std::getenv("SUGARSWIRL_DEBUG");
+    if (wanted && *wanted) debugLine(line);
 }
 
 void keepStandardStreamsHarmless() {

@@ -38,7 +38,7 @@ Localization::Localization(engine::Stage& stage, device::Device& device, Catalog
       reserve_(readDocument(languages().front())),
       ruler_(stage),
       scope_(stage) {
-    engine::debugLine(catalogue == Catalogue::Game ? "[Localization v1.73]" : "[LocalizationKiv v1.73]");
+    engine::debugLogLine(catalogue == Catalogue::Game ? "[Localization v1.73]" : "[LocalizationKiv v1.73]");
     loadCookiesOrUseOSlangOrSetDefault();
     if (catalogue != Catalogue::Game) return;
     scope_.listen(stage.labelMade, [this](TextField& field) {

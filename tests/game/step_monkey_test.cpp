@@ -2,15 +2,16 @@
 // mode, reached with stores that put it mid-game. Afterwards the buttons and dialogs on screen still lead to the
 // title or the mode select, and everything the step or level started has gone with it.
 //
-// Each recipe and mode is a test of its own. The seed is the date unless MONKEY_SEED names one; MONKEY_ACTIONS sets
-// the actions at each step (300), and MONKEY_STEP plays one step only. MONKEY_PICTURES=N draws every Nth picture of a
-// visit before the last is held against a fresh one (6; 1 draws every one, and 0, as under the sanitizers, none). A
-// failure prints what replays it, e.g.
-//   MONKEY_SEED=20261229 MONKEY_STEP=7 build-sanitize/game_tests --gtest_filter='*StepMonkey*conenew1'
+// Each mode is a test of its own, and so are each few steps of a recipe, so that they run side by side. The seed is
+// the date unless MONKEY_SEED names one; MONKEY_ACTIONS sets the actions at each step (300), and MONKEY_STEP plays one
+// step only. MONKEY_PICTURES=N draws every Nth picture of a visit before the last is held against a fresh one (6; 1
+// draws every one, and 0, as under the sanitizers, none). A failure prints what replays it, e.g.
+//   MONKEY_SEED=20261229 MONKEY_STEP=7 build-sanitize/game_tests --gtest_filter='*StepMonkey*conenew1*'
 
 #include <gtest/gtest.h>
 
 #include <fmt/core.h>
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "factory/worker.h"
 #include "game/monkey.h"
@@ -48,10 +50,6 @@ struct Place {
     /// The ads and stores that the place is reached with.
     support::Setup setup;
 };
-
-std::ostream& operator<<(std::ostream& out, const Place& place) {
-    return out << place.name;
-}
 
 int setting(const char* name, int otherwise) {
     const char* value = std::getenv(name);
@@ -161,7 +159,31 @@ private:
     std::jthread thread_;
 };
 
-class StepMonkey : public testing::TestWithParam<Place> {
+/// A few steps of a place, first to last, as one test.
+struct Part {
+    const Place* place;
+    int first;
+    int last;
+};
+
+std::ostream& operator<<(std::ostream& out, const Part& part) {
+    out << part.place->name;
+    if (part.first > 1 || part.last < part.place->steps) out << "_steps" << part.first << "to" << part.last;
+    return out;
+}
+
+std::vector<Part> parts() {
+    // About a minute and a half of a busy machine in the normal build, where pictures are drawn.
+    constexpr int stepsAPart = 3;
+    std::vector<Part> all;
+    for (const Place& place : places) {
+        for (int first = 1; first <= place.steps; first += stepsAPart)
+            all.push_back({&place, first, std::min(place.steps, first + stepsAPart - 1)});
+    }
+    return all;
+}
+
+class StepMonkey : public testing::TestWithParam<Part> {
 protected:
     void SetUp() override {
 #if defined(__SANITIZE_ADDRESS__)
@@ -253,7 +275,7 @@ TEST_P(StepMonkey, BreaksNothingLeavesNothingAndCanAlwaysGetHome) {
     // Most presses that would end the step go elsewhere, and when it has ended all the same, the step is reached
     // again until it has had its actions.
     constexpr double staying = 0.95;
-    const Place& place = GetParam();
+    const Place& place = *GetParam().place;
     const int seed = setting("MONKEY_SEED", todaysSeed());
     const int actions = setting("MONKEY_ACTIONS", 300);
     const int only = setting("MONKEY_STEP", 0);
@@ -261,11 +283,11 @@ TEST_P(StepMonkey, BreaksNothingLeavesNothingAndCanAlwaysGetHome) {
     const int mostVisits = std::max(5, actions / 15);
     // Many times what a visit takes under the sanitizers on a busy machine: only a hung game takes as long.
     Watchdog watchdog(std::chrono::seconds(900 + actions));
-    for (int number = 1; number <= place.steps; ++number) {
+    for (int number = GetParam().first; number <= GetParam().last; ++number) {
         if (only && number != only) continue;
         const std::string replay = fmt::format(
             "MONKEY_SEED={} MONKEY_STEP={} MONKEY_ACTIONS={} MONKEY_PICTURES={} build-sanitize/game_tests "
-            "--gtest_filter='*StepMonkey*{}'",
+            "--gtest_filter='*StepMonkey*{}*'",
             seed, number, actions, pictures, place.name);
         support::Setup setup = place.setup;
         setup.seed = static_cast<std::uint32_t>(seed * 100 + number);
@@ -311,7 +333,7 @@ TEST_P(StepMonkey, BreaksNothingLeavesNothingAndCanAlwaysGetHome) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Everywhere, StepMonkey, testing::ValuesIn(places),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Everywhere, StepMonkey, testing::ValuesIn(parts()),
+                         [](const auto& info) { return testing::PrintToString(info.param); });
 
 }  // namespace

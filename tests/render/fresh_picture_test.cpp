@@ -5,6 +5,7 @@
 //
 // FRESH_TOURS=all compares every fifth picture of every tour. Otherwise, to spare time, every 25th picture of the
 // menus and of the brownies, whose pouring, dragging and cut bowls differed; under the sanitizers the menus only.
+// A long tour is played in parts side by side: each draws every picture, and compares its share of them.
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -29,10 +30,14 @@ constexpr bool sanitized = false;
 struct Watch {
     std::string tour;
     Renderer::Quality quality;
+    int part = 0;
+    int parts = 1;
 };
 
 std::ostream& operator<<(std::ostream& out, const Watch& watch) {
-    return out << watch.tour << (watch.quality == Renderer::Quality::Sharp ? "Sharp" : "Fast");
+    out << watch.tour << (watch.quality == Renderer::Quality::Sharp ? "Sharp" : "Fast");
+    if (watch.parts > 1) out << "_" << watch.part + 1 << "of" << watch.parts;
+    return out;
 }
 
 class FreshPicture : public testing::TestWithParam<Watch> {};
@@ -49,6 +54,7 @@ TEST_P(FreshPicture, EqualsEveryPictureDrawnFrameByFrame) {
 
     Renderer renderer(support::studio(), 1920, 1080);
     int pictures = 0;
+    int turns = 0;
     int compared = 0;
     int differing = 0;
     std::string most;
@@ -56,7 +62,7 @@ TEST_P(FreshPicture, EqualsEveryPictureDrawnFrameByFrame) {
     const auto spectator = [&](const support::Player& player) {
         renderer.draw(player.stage().root(), watch.quality);
         renderer.catchUp();
-        if (++pictures % comparedEvery) return;
+        if (++pictures % comparedEvery || turns++ % watch.parts != watch.part) return;
         ++compared;
         const support::Difference difference = support::fromFresh(renderer, watch.quality, player.stage().root());
         if (difference.pixels == 0) return;
@@ -66,15 +72,19 @@ TEST_P(FreshPicture, EqualsEveryPictureDrawnFrameByFrame) {
         if (difference.pixels > std::exchange(mostPixels, std::max(mostPixels, difference.pixels))) most = where;
     };
     tour->play({.spectator = spectator});
-    std::cout << fmt::format("{}: {} of {} pictures differ\n", watch.tour, differing, compared);
+    std::cout << fmt::format("{}: {} of {} pictures differ\n", testing::PrintToString(watch), differing, compared);
     EXPECT_EQ(differing, 0) << "of " << compared << "; the most: " << most;
 }
 
 std::vector<Watch> watches() {
+    // Drawing the brownie's pictures takes about a quarter of its time, comparing them the rest.
+    constexpr int brownieParts = 3;
     std::vector<Watch> all;
     for (const benchmark::Tour& tour : benchmark::tours()) {
-        for (const auto quality : {Renderer::Quality::Sharp, Renderer::Quality::Fast})
-            all.push_back({tour.name, quality});
+        const int parts = tour.name == "Brownie" ? brownieParts : 1;
+        for (const auto quality : {Renderer::Quality::Sharp, Renderer::Quality::Fast}) {
+            for (int part = 0; part < parts; ++part) all.push_back({tour.name, quality, part, parts});
+        }
     }
     return all;
 }

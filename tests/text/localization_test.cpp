@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <set>
 
 #include "support/assets.h"
@@ -111,6 +112,27 @@ TEST(Localization, ForgetsTheFieldsOfScreensThatAreGone) {
 std::string document(const std::string& catalogue, const LocLanguage& language) {
     const std::string folder = support::installFolder() + "/assets/languages/" + catalogue;
     return device::readFile(folder + "/" + std::string(language.suffix) + ".txt").value_or("");
+}
+
+TEST(DebugLog, HoldsTheTagsOfAStartThatStandardErrorOtherwiseNeverShows) {
+    const struct {
+        const char* debug;
+        std::string said;
+    } cases[] = {
+        {nullptr, ""},
+        {"", ""},
+        {"1", "[Localization v1.73]\n[LocalizationKiv v1.73]\n[AdMob] rewarded video loaded\n"},
+    };
+    for (const auto& [debug, said] : cases) {
+        debug ? ::setenv("SUGARSWIRL_DEBUG", debug, 1) : ::unsetenv("SUGARSWIRL_DEBUG");
+        testing::internal::CaptureStderr();
+        {
+            Player player;
+            player.toTitle();
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), said) << (debug ? debug : "unset");
+    }
+    ::unsetenv("SUGARSWIRL_DEBUG");
 }
 
 TEST(Documents, KeepTheirFormatAndTranslateTheSameKeys) {

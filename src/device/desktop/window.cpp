@@ -54,6 +54,14 @@ Window::Window(bool fullScreen) : awaitsFullScreen_(fullScreen) {
         display_ = system.info.x11.display;
 }
 
+void Window::setIcon(const std::vector<std::uint32_t>& pixels, int size) {
+    if (pixels.size() != static_cast<std::size_t>(size) * size) return;
+    // SDL copies the pixels into the window's property, and asks for a surface only to read them from.
+    const engine::Owned<SDL_Surface, SDL_FreeSurface> icon(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(pixels.data()), size, size, 32, size * 4, SDL_PIXELFORMAT_ARGB8888));
+    if (icon) SDL_SetWindowIcon(window_.get(), icon.get());
+}
+
 Window::Pixels Window::pixels() {
     SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
     if (!surface) fail("cannot draw into the window");

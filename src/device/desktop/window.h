@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -28,6 +29,8 @@ public:
     Pixels pixels();
     void present(const std::vector<engine::Rect>& damage);
     void setHandCursor(bool hand);
+    /// Pixels 0xAARRGGBB of a square `size` a side, as render::drawIcon gives them; none leaves the window as it is.
+    void setIcon(const std::vector<std::uint32_t>& pixels, int size);
     /// Sleeps until the display has something to say, or for `ms`. Asks the display nothing: SDL's own wait does,
     /// several times over, which costs an idle screen more than its pictures.
     void awaitEvents(double ms) const;

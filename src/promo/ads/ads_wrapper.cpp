@@ -21,7 +21,7 @@ constexpr engine::Color backingColor{0x000000};
 constexpr engine::Color accentColor{0xf4de28};
 
 void log(const std::string& line) {
-    engine::debugLine("[AdMob] " + line);
+    engine::debugLogLine("[AdMob] " + line);
 }
 
 }  // namespace
