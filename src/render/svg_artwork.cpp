@@ -43,6 +43,12 @@ engine::Rect SvgArtwork::paintedBounds() const {
 }
 
 void SvgArtwork::measure() const {
+    const std::string definitions = sheets_.definitions(name_);
+    // Of a sheet that cannot be read, which has been told.
+    if (definitions.empty()) {
+        bounds_ = Bounds{};
+        return;
+    }
     try {
         RsvgRectangle ink{};
         RsvgRectangle logical{};
@@ -50,7 +56,7 @@ void SvgArtwork::measure() const {
                                            nullptr);
         const engine::Rect geometry{ink.x, ink.y, ink.width, ink.height};
         // The geometry counts whole where a clip path cuts most of it away.
-        const bool clipped = sheets_.definitions(name_).find("clip-path") != std::string::npos;
+        const bool clipped = definitions.find("clip-path") != std::string::npos;
         bounds_ = Bounds{geometry, clipped ? shownPart(geometry) : geometry};
     } catch (const engine::AssetError& error) {
         // Told once, since a drawing is measured once; with no bounds it is painted as nothing, and ends no game.

@@ -111,6 +111,30 @@ TEST(Assets, ADrawingThatCannotBeReadIsToldOnceAndShowsAsNothing) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "art/own#twice: cannot be read as SVG, and shows as nothing\n");
 }
 
+TEST(Assets, ASheetThatCannotBeReadIsToldOnceAndItsDrawingsShowAsNothing) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(<circle id='dot' r='9' fill="#fff fill-opacity=".6"/>)",
+         "art/broken.svg:2: Couldn't find end of Start Tag circle line 2"},
+        {"<circle id='dot' r='9'/><circle id='dot' r='4'/>", "art/broken.svg:2: the id \"dot\" stands twice"},
+    };
+    for (const auto& [markup, message] : cases) {
+        SCOPED_TRACE(message);
+        // Another sheet's drawing goes without what it takes from it.
+        OwnSheet own("<g id='card'><rect width='9' height='9'/><use xlink:href='broken.svg#dot'/></g>");
+        device::writeFile(own.folder.path() + "/art/broken.svg",
+                          "<svg xmlns='http://www.w3.org/2000/svg'>\n" + std::string(markup) + "</svg>");
+        testing::internal::CaptureStderr();
+        while (own.studio.measureAhead(1)) {
+        }
+        EXPECT_NE(own.studio.artwork("broken#dot"), nullptr);
+        EXPECT_TRUE(own.artwork("broken#dot").bounds().empty());
+        EXPECT_EQ(own.paintedAtOrigin("broken#dot"), 0U);
+        EXPECT_EQ(own.artwork("own#card").bounds(), (engine::Rect{0, 0, 9, 9}));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  std::string(message) + ", and its drawings show as nothing\n");
+    }
+}
+
 /// Its pixels, painted at `scale` over all that its geometry spans, that are not clear where no raster of its
 /// painted bounds reaches.
 int inkBeyondItsPaintedBounds(const render::SvgArtwork& artwork, double scale) {
