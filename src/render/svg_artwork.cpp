@@ -19,6 +19,12 @@ constexpr double reach = 4096;
 constexpr RsvgRectangle viewport{-reach, -reach, 2 * reach, 2 * reach};
 constexpr engine::Color defaultColor{0xff8fb1};
 
+/// Throws where librsvg would not measure or paint a drawing that it has read, with its reason.
+void check(gboolean done, GError* error, const std::string& name) {
+    const engine::Owned<GError, g_error_free> owned(error);
+    if (!done) throw engine::AssetError("art/" + name + ": " + (error ? error->message : "refused by the renderer"));
+}
+
 Svg parse(const std::string& document, const std::string& name) {
     Svg svg(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), nullptr));
     if (!svg) throw engine::AssetError("art/" + name + ": cannot be read as SVG");
@@ -52,8 +58,10 @@ void SvgArtwork::measure() const {
     try {
         RsvgRectangle ink{};
         RsvgRectangle logical{};
-        rsvg_handle_get_geometry_for_layer(parse(document({}, ""), name_).get(), "#drawing", &viewport, &ink, &logical,
-                                           nullptr);
+        GError* error = nullptr;
+        const gboolean measured = rsvg_handle_get_geometry_for_layer(parse(document({}, ""), name_).get(), "#drawing",
+                                                                     &viewport, &ink, &logical, &error);
+        check(measured, error, name_);
         const engine::Rect geometry{ink.x, ink.y, ink.width, ink.height};
         // The geometry counts whole where a clip path cuts most of it away.
         const bool clipped = definitions.find("clip-path") != std::string::npos;
@@ -77,7 +85,10 @@ engine::Rect SvgArtwork::shownPart(const engine::Rect& measured) const {
     const Canvas canvas(cairo_create(surface.get()));
     cairo_scale(canvas.get(), scale, scale);
     cairo_translate(canvas.get(), -measured.x, -measured.y);
-    rsvg_handle_render_document(parse(document({}, ""), name_).get(), canvas.get(), &viewport, nullptr);
+    GError* error = nullptr;
+    const gboolean painted =
+        rsvg_handle_render_document(parse(document({}, ""), name_).get(), canvas.get(), &viewport, &error);
+    check(painted, error, name_);
     cairo_surface_flush(surface.get());
     const unsigned char* data = cairo_image_surface_get_data(surface.get());
     const int stride = cairo_image_surface_get_stride(surface.get());
@@ -113,8 +124,11 @@ bool SvgArtwork::hasInkAt(engine::Point point) const {
 
 Painter SvgArtwork::painter(std::optional<engine::Color> color, const std::string& fills) const {
     if (bounds().empty()) return [](cairo_t*) {};
+    // Where librsvg refuses to paint what measuring it did not refuse, the raster shows as nothing, and is told.
     return [svg = document(color, fills), name = name_](cairo_t* canvas) {
-        rsvg_handle_render_document(parse(svg, name).get(), canvas, &viewport, nullptr);
+        GError* error = nullptr;
+        const gboolean painted = rsvg_handle_render_document(parse(svg, name).get(), canvas, &viewport, &error);
+        check(painted, error, name);
     };
 }
 
@@ -137,7 +151,13 @@ SvgArtwork::InkMap SvgArtwork::mapInk() const {
     const Canvas canvas(cairo_create(surface.get()));
     cairo_scale(canvas.get(), map.scale, map.scale);
     cairo_translate(canvas.get(), -box.x, -box.y);
-    painter({}, "")(canvas.get());
+    try {
+        painter({}, "")(canvas.get());
+    } catch (const engine::AssetError&) {
+        // No ink to touch; it is told where it is painted.
+        map.cells.assign(static_cast<std::size_t>(map.width) * height, false);
+        return map;
+    }
     cairo_surface_flush(surface.get());
     const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface.get()));
     for (int i = 0; i < map.width * height; ++i) map.cells.push_back(pixels[i] != 0);

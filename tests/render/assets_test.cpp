@@ -99,16 +99,31 @@ TEST(Assets, AValueWithQuotesOrEscapesInItIsReadAsItWasWritten) {
 }
 
 TEST(Assets, ADrawingThatCannotBeReadIsToldOnceAndShowsAsNothing) {
-    // Two names of one attribute, with and without their namespace, which the cut drawing cannot tell apart.
-    OwnSheet own("<rect id='square' width='9' height='9'/><use id='twice' xlink:href='#square' href='#square'/>");
-    const render::SvgArtwork& broken = own.artwork("own#twice");
-    testing::internal::CaptureStderr();
-    EXPECT_TRUE(broken.bounds().empty());
-    EXPECT_TRUE(broken.bounds().empty());
-    EXPECT_FALSE(broken.hasInkAt({0, 0}));
-    EXPECT_EQ(own.paintedAtOrigin("own#twice"), 0U);
-    EXPECT_EQ(own.paintedAtOrigin("own#square") >> 24, 0xffU);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "art/own#twice: cannot be read as SVG, and shows as nothing\n");
+    // Six levels of ten references each: librsvg reads it, but will not measure or paint it.
+    std::string deep = "<rect id='l0' width='9' height='9'/>";
+    for (int level = 1; level <= 6; ++level) {
+        deep += "<g id='l" + std::to_string(level) + "'>";
+        for (int i = 0; i < 10; ++i) deep += "<use xlink:href='#l" + std::to_string(level - 1) + "'/>";
+        deep += "</g>";
+    }
+    const std::pair<std::string, const char*> cases[] = {
+        // Two names of one attribute, with and without their namespace, which the cut drawing cannot tell apart.
+        {"<use id='broken' xlink:href='#square' href='#square'/>", "cannot be read as SVG"},
+        {deep + "<use id='broken' xlink:href='#l6'/>", "exceeded more than 500000 referenced elements"},
+    };
+    for (const auto& [markup, reason] : cases) {
+        SCOPED_TRACE(reason);
+        OwnSheet own("<rect id='square' width='9' height='9'/>" + markup);
+        const render::SvgArtwork& broken = own.artwork("own#broken");
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(broken.bounds().empty());
+        EXPECT_TRUE(broken.bounds().empty());
+        EXPECT_FALSE(broken.hasInkAt({0, 0}));
+        EXPECT_EQ(own.paintedAtOrigin("own#broken"), 0U);
+        EXPECT_EQ(own.paintedAtOrigin("own#square") >> 24, 0xffU);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "art/own#broken: " + std::string(reason) + ", and shows as nothing\n");
+    }
 }
 
 TEST(Assets, ASheetThatCannotBeReadIsToldOnceAndItsDrawingsShowAsNothing) {
