@@ -1,11 +1,13 @@
 #include "render/sheets.h"
 
+#include <fmt/core.h>
 #include <libxml/parser.h>
 
 #include <algorithm>
 #include <filesystem>
 
 #include "engine/document.h"
+#include "engine/log.h"
 #include "engine/xml.h"
 
 namespace render {
@@ -98,13 +100,16 @@ std::string sheetOf(std::string_view drawing) {
 }  // namespace
 
 bool Sheets::has(std::string_view drawing) {
-    return find(drawing) != nullptr;
+    return find(drawing) != nullptr ||
+           (drawing.find('#') != std::string_view::npos && !sheet(sheetOf(drawing)).readable);
 }
 
 std::vector<std::string> Sheets::partsOf(std::string_view drawing) {
     std::vector<std::string> needed{std::string(drawing)};
     for (std::size_t i = 0; i < needed.size(); ++i) {
-        for (const Reference& reference : find(needed[i])->references) {
+        const Element* part = find(needed[i]);
+        if (!part) continue;
+        for (const Reference& reference : part->references) {
             if (!has(reference.target))
                 fail(sheetOf(needed[i]), reference.line, "no drawing \"" + reference.target + "\"");
             if (std::ranges::count(needed, reference.target) == 0) needed.push_back(reference.target);
@@ -115,7 +120,9 @@ std::vector<std::string> Sheets::partsOf(std::string_view drawing) {
 
 std::string Sheets::definitions(std::string_view drawing) {
     std::string markup;
-    for (const std::string& part : partsOf(drawing)) markup += find(part)->markup;
+    for (const std::string& name : partsOf(drawing)) {
+        if (const Element* part = find(name)) markup += part->markup;
+    }
     return markup;
 }
 
@@ -145,13 +152,21 @@ const Sheets::Sheet& Sheets::sheet(const std::string& name) {
     Sheet cut;
     const std::string path = folder_ + '/' + name + ".svg";
     if (std::filesystem::exists(path)) {
-        const engine::XmlDocument document(
-            xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOBLANKS));
-        if (!document) {
-            const xmlError* error = xmlGetLastError();
-            fail(name, error ? error->line : 0, error ? error->message : "unreadable");
+        try {
+            const engine::XmlDocument document(
+                xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOBLANKS));
+            if (!document) {
+                const xmlError* error = xmlGetLastError();
+                // The reader ends its message with a line break.
+                const std::string_view message = error ? error->message : "unreadable";
+                fail(name, error ? error->line : 0, std::string(message.substr(0, message.find_last_not_of('\n') + 1)));
+            }
+            Cutter(name, cut).cutAll(xmlDocGetRootElement(document.get())->children, true);
+        } catch (const engine::AssetError& error) {
+            // As a drawing that cannot be read, its drawings show as nothing, and end no game.
+            engine::debugLine(fmt::format("{}, and its drawings show as nothing", error.what()));
+            cut = Sheet{.readable = false};
         }
-        Cutter(name, cut).cutAll(xmlDocGetRootElement(document.get())->children, true);
     }
     return sheets_[name] = std::move(cut);
 }

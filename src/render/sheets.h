@@ -12,10 +12,11 @@ class Sheets {
 public:
     explicit Sheets(std::string folder) : folder_(std::move(folder)) {}
 
+    /// Whether a drawing of that name may be asked for: one that its sheet has, or any of a sheet that cannot be read.
     bool has(std::string_view drawing);
     /// The full names of a drawing and of all that it refers to. Throws `AssetError` on a broken reference.
     std::vector<std::string> partsOf(std::string_view drawing);
-    /// The markup of those parts.
+    /// The markup of those parts. Those of a sheet that cannot be read have none, and show as nothing.
     std::string definitions(std::string_view drawing);
     /// The id that a drawing has in those definitions.
     static std::string idOf(std::string_view drawing);
@@ -35,9 +36,11 @@ public:
     struct Sheet {
         std::map<std::string, Element, std::less<>> elements;
         std::vector<std::string> outermost;
+        bool readable = true;
     };
 
 private:
+    /// One that cannot be read is told once, and has no drawings.
     const Sheet& sheet(const std::string& name);
     const Element* find(std::string_view drawing);
 

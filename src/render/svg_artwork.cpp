@@ -21,6 +21,12 @@ constexpr engine::Color defaultColor{0xff8fb1};
 /// Cells all around what a coarse painting found, that hold what is too faint to leave a trace in one.
 constexpr int faintCells = 2;
 
+/// Throws where librsvg would not measure or paint a drawing that it has read, with its reason.
+void check(gboolean done, GError* error, const std::string& name) {
+    const engine::Owned<GError, g_error_free> owned(error);
+    if (!done) throw engine::AssetError("art/" + name + ": " + (error ? error->message : "refused by the renderer"));
+}
+
 Svg parse(const std::string& document, const std::string& name) {
     Svg svg(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), nullptr));
     if (!svg) throw engine::AssetError("art/" + name + ": cannot be read as SVG");
@@ -66,14 +72,15 @@ struct Grid {
 };
 
 /// The cells among `block` where a painting of the drawing leaves a trace; empty where it leaves none.
-Cells traceOn(RsvgHandle* svg, const Grid& grid, const Cells& block) {
+Cells traceOn(RsvgHandle* svg, const Grid& grid, const Cells& block, const std::string& name) {
     if (block.empty()) return {};
     const Surface surface = makeSurface(block.right - block.left, block.bottom - block.top, CAIRO_FORMAT_A8);
     const Canvas canvas(cairo_create(surface.get()));
     cairo_translate(canvas.get(), -block.left, -block.top);
     cairo_scale(canvas.get(), grid.scale, grid.scale);
     cairo_translate(canvas.get(), -grid.over.x, -grid.over.y);
-    rsvg_handle_render_document(svg, canvas.get(), &viewport, nullptr);
+    GError* error = nullptr;
+    check(rsvg_handle_render_document(svg, canvas.get(), &viewport, &error), error, name);
     cairo_surface_flush(surface.get());
     const unsigned char* data = cairo_image_surface_get_data(surface.get());
     const int stride = cairo_image_surface_get_stride(surface.get());
@@ -94,15 +101,17 @@ Cells traceOn(RsvgHandle* svg, const Grid& grid, const Cells& block) {
 /// The trace that a whole painting on the fine grid finds, found by painting only the strips along the edges of
 /// the coarse grid's trace: a coarse painting costs a fraction of a fine one, and a strip little beyond what any
 /// painting costs.
-Cells fineEdges(RsvgHandle* svg, const Grid& coarse, const Cells& rough, const Grid& fine) {
+Cells fineEdges(RsvgHandle* svg, const Grid& coarse, const Cells& rough, const Grid& fine, const std::string& name) {
     const Cells reach = rough.widened(faintCells);
-    const auto strip = [&](Cells cells) { return traceOn(svg, fine, fine.covering(cells.within(reach), coarse)); };
+    const auto strip = [&](Cells cells) {
+        return traceOn(svg, fine, fine.covering(cells.within(reach), coarse), name);
+    };
     const Cells left = strip({reach.left, reach.top, rough.left + 1, reach.bottom});
     const Cells right = strip({rough.right - 1, reach.top, reach.right, reach.bottom});
     const Cells top = strip({reach.left, reach.top, reach.right, rough.top + 1});
     const Cells bottom = strip({reach.left, rough.bottom - 1, reach.right, reach.bottom});
     // What the coarse cells hold may be too faint for the fine ones where it spreads over many.
-    if (left.empty() || right.empty() || top.empty() || bottom.empty()) return traceOn(svg, fine, fine.all());
+    if (left.empty() || right.empty() || top.empty() || bottom.empty()) return traceOn(svg, fine, fine.all(), name);
     return {left.left, top.top, right.right, bottom.bottom};
 }
 
@@ -125,11 +134,19 @@ engine::Rect SvgArtwork::paintedBounds() const {
 }
 
 void SvgArtwork::measure() const {
+    const std::string definitions = sheets_.definitions(name_);
+    // Of a sheet that cannot be read, which has been told.
+    if (definitions.empty()) {
+        bounds_ = Bounds{};
+        return;
+    }
     try {
         RsvgRectangle ink{};
         RsvgRectangle logical{};
-        rsvg_handle_get_geometry_for_layer(parse(document({}, ""), name_).get(), "#drawing", &viewport, &ink, &logical,
-                                           nullptr);
+        GError* error = nullptr;
+        const gboolean measured = rsvg_handle_get_geometry_for_layer(parse(document({}, ""), name_).get(), "#drawing",
+                                                                     &viewport, &ink, &logical, &error);
+        check(measured, error, name_);
         const engine::Rect geometry{ink.x, ink.y, ink.width, ink.height};
         // The geometry counts whole where a clip path cuts most of it away.
         bounds_ = Bounds{geometry, clipped_ ? shownPart(geometry) : geometry};
@@ -145,8 +162,9 @@ engine::Rect SvgArtwork::shownPart(const engine::Rect& measured) const {
     const Svg svg = parse(document({}, ""), name_);
     const Grid fine(measured, 1024);
     const Grid coarse(measured, 128);
-    const Cells rough = traceOn(svg.get(), coarse, coarse.all());
-    Cells ink = rough.empty() ? traceOn(svg.get(), fine, fine.all()) : fineEdges(svg.get(), coarse, rough, fine);
+    const Cells rough = traceOn(svg.get(), coarse, coarse.all(), name_);
+    Cells ink =
+        rough.empty() ? traceOn(svg.get(), fine, fine.all(), name_) : fineEdges(svg.get(), coarse, rough, fine, name_);
     if (ink.empty()) return {};
     ink = ink.widened(faintCells);
     return measured.intersection({measured.x + ink.left / fine.scale, measured.y + ink.top / fine.scale,
@@ -164,8 +182,11 @@ bool SvgArtwork::hasInkAt(engine::Point point) const {
 
 Painter SvgArtwork::painter(std::optional<engine::Color> color, const std::string& fills) const {
     if (bounds().empty()) return [](cairo_t*) {};
+    // Where librsvg refuses to paint what measuring it did not refuse, the raster shows as nothing, and is told.
     return [svg = document(color, fills), name = name_](cairo_t* canvas) {
-        rsvg_handle_render_document(parse(svg, name).get(), canvas, &viewport, nullptr);
+        GError* error = nullptr;
+        const gboolean painted = rsvg_handle_render_document(parse(svg, name).get(), canvas, &viewport, &error);
+        check(painted, error, name);
     };
 }
 
@@ -188,7 +209,13 @@ SvgArtwork::InkMap SvgArtwork::mapInk() const {
     const Canvas canvas(cairo_create(surface.get()));
     cairo_scale(canvas.get(), map.scale, map.scale);
     cairo_translate(canvas.get(), -box.x, -box.y);
-    painter({}, "")(canvas.get());
+    try {
+        painter({}, "")(canvas.get());
+    } catch (const engine::AssetError&) {
+        // No ink to touch; it is told where it is painted.
+        map.cells.assign(static_cast<std::size_t>(map.width) * height, false);
+        return map;
+    }
     cairo_surface_flush(surface.get());
     const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface.get()));
     for (int i = 0; i < map.width * height; ++i) map.cells.push_back(pixels[i] != 0);

@@ -4,7 +4,9 @@
 #include <pango/pangofc-fontmap.h>
 #include <pango/pangoft2.h>
 
+#include <chrono>
 #include <string_view>
+#include <thread>
 
 namespace render {
 namespace {
@@ -98,8 +100,20 @@ struct Typesetter::Fonts {
     explicit Fonts(PangoFontMap* fontMap) : map(fontMap) {}
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
-    // Otherwise the map's fonts outlive it, and with them their files in memory.
-    ~Fonts() { pango_fc_font_map_shutdown(PANGO_FC_FONT_MAP(map.get())); }
+    ~Fonts() {
+        context.reset();
+        // Each set of fonts that the map makes is matched and sorted by two threads of the text library's own, each
+        // holding the map to its very last step, before which it lets go of patterns in the map's table. Shutting the
+        // map down destroys that table, so it waits for them; a thread that hangs keeps the map, which then ends with
+        // it, fonts and all.
+        auto* object = G_OBJECT(map.get());
+        const auto hang = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (g_atomic_int_get(&object->ref_count) > 1 && std::chrono::steady_clock::now() < hang) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        // Otherwise the map's fonts outlive it, and with them their files in memory.
+        if (g_atomic_int_get(&object->ref_count) == 1) pango_fc_font_map_shutdown(PANGO_FC_FONT_MAP(object));
+    }
 
     Owned<PangoFontMap, g_object_unref> map;
     Owned<PangoContext, g_object_unref> context{pango_font_map_create_context(map.get())};

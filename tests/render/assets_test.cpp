@@ -99,16 +99,55 @@ TEST(Assets, AValueWithQuotesOrEscapesInItIsReadAsItWasWritten) {
 }
 
 TEST(Assets, ADrawingThatCannotBeReadIsToldOnceAndShowsAsNothing) {
-    // Two names of one attribute, with and without their namespace, which the cut drawing cannot tell apart.
-    OwnSheet own("<rect id='square' width='9' height='9'/><use id='twice' xlink:href='#square' href='#square'/>");
-    const render::SvgArtwork& broken = own.artwork("own#twice");
-    testing::internal::CaptureStderr();
-    EXPECT_TRUE(broken.bounds().empty());
-    EXPECT_TRUE(broken.bounds().empty());
-    EXPECT_FALSE(broken.hasInkAt({0, 0}));
-    EXPECT_EQ(own.paintedAtOrigin("own#twice"), 0U);
-    EXPECT_EQ(own.paintedAtOrigin("own#square") >> 24, 0xffU);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "art/own#twice: cannot be read as SVG, and shows as nothing\n");
+    // Six levels of ten references each: librsvg reads it, but will not measure or paint it.
+    std::string deep = "<rect id='l0' width='9' height='9'/>";
+    for (int level = 1; level <= 6; ++level) {
+        deep += "<g id='l" + std::to_string(level) + "'>";
+        for (int i = 0; i < 10; ++i) deep += "<use xlink:href='#l" + std::to_string(level - 1) + "'/>";
+        deep += "</g>";
+    }
+    const std::pair<std::string, const char*> cases[] = {
+        // Two names of one attribute, with and without their namespace, which the cut drawing cannot tell apart.
+        {"<use id='broken' xlink:href='#square' href='#square'/>", "cannot be read as SVG"},
+        {deep + "<use id='broken' xlink:href='#l6'/>", "exceeded more than 500000 referenced elements"},
+    };
+    for (const auto& [markup, reason] : cases) {
+        SCOPED_TRACE(reason);
+        OwnSheet own("<rect id='square' width='9' height='9'/>" + markup);
+        const render::SvgArtwork& broken = own.artwork("own#broken");
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(broken.bounds().empty());
+        EXPECT_TRUE(broken.bounds().empty());
+        EXPECT_FALSE(broken.hasInkAt({0, 0}));
+        EXPECT_EQ(own.paintedAtOrigin("own#broken"), 0U);
+        EXPECT_EQ(own.paintedAtOrigin("own#square") >> 24, 0xffU);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "art/own#broken: " + std::string(reason) + ", and shows as nothing\n");
+    }
+}
+
+TEST(Assets, ASheetThatCannotBeReadIsToldOnceAndItsDrawingsShowAsNothing) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(<circle id='dot' r='9' fill="#fff fill-opacity=".6"/>)",
+         "art/broken.svg:2: Couldn't find end of Start Tag circle line 2"},
+        {"<circle id='dot' r='9'/><circle id='dot' r='4'/>", "art/broken.svg:2: the id \"dot\" stands twice"},
+    };
+    for (const auto& [markup, message] : cases) {
+        SCOPED_TRACE(message);
+        // Another sheet's drawing goes without what it takes from it.
+        OwnSheet own("<g id='card'><rect width='9' height='9'/><use xlink:href='broken.svg#dot'/></g>");
+        device::writeFile(own.folder.path() + "/art/broken.svg",
+                          "<svg xmlns='http://www.w3.org/2000/svg'>\n" + std::string(markup) + "</svg>");
+        testing::internal::CaptureStderr();
+        while (own.studio.measureAhead(1)) {
+        }
+        EXPECT_NE(own.studio.artwork("broken#dot"), nullptr);
+        EXPECT_TRUE(own.artwork("broken#dot").bounds().empty());
+        EXPECT_EQ(own.paintedAtOrigin("broken#dot"), 0U);
+        EXPECT_EQ(own.artwork("own#card").bounds(), (engine::Rect{0, 0, 9, 9}));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  std::string(message) + ", and its drawings show as nothing\n");
+    }
 }
 
 /// Its pixels, painted at `scale` over all that its geometry spans, that are not clear where no raster of its
