@@ -58,6 +58,11 @@ std::string faultOf(int error) {
     return std::error_code(error, std::generic_category()).message();
 }
 
+/// A file that is not there has no fault: it reads as nothing.
+std::string faultUnlessAbsent(int error) {
+    return error == ENOENT || error == ENOTDIR ? "" : faultOf(error);
+}
+
 /// Why a file that is not a regular one is not read.
 std::string notRegular(const struct stat& status) {
     return S_ISDIR(status.st_mode) ? faultOf(EISDIR) : "not a regular file";
@@ -161,10 +166,10 @@ std::optional<std::string> findInstallFolder() {
 Contents readContents(const std::string& path) {
     // Only a regular file is opened, and never so as to wait: a pipe or a device in its place holds nothing up.
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) return {{}, errno == ENOENT || errno == ENOTDIR ? "" : faultOf(errno)};
+    if (::stat(path.c_str(), &status) != 0) return {{}, faultUnlessAbsent(errno)};
     if (!S_ISREG(status.st_mode)) return {{}, notRegular(status)};
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!file) return {{}, errno == ENOENT || errno == ENOTDIR ? "" : faultOf(errno)};
+    if (!file) return {{}, faultUnlessAbsent(errno)};
     // The name may have been given to something else in the meantime.
     if (::fstat(file.get(), &status) != 0) return {{}, faultOf(errno)};
     if (!S_ISREG(status.st_mode)) return {{}, notRegular(status)};

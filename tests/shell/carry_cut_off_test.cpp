@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "factory/worker.h"
 #include "party/decorator.h"
@@ -20,6 +21,7 @@ using support::Player;
 constexpr double awayMs = 1000;
 
 using Take = std::function<std::unique_ptr<Player>()>;
+using Landed = std::function<std::string(const Player&)>;
 
 /// A carrier of the game, from the moment its thing is in hand with the finger down.
 struct Carry {
@@ -31,17 +33,25 @@ struct Carry {
     /// Where a release lands it nowhere.
     Point beside;
     /// What a landing changes, as the screen shows it.
-    std::function<std::string(const Player&)> landed;
+    Landed landed;
     /// The thing carried, whose place tells whether a miss sent it home; none where a press carries nothing.
     std::string_view thing;
 };
 
-std::string framesOf(const Player& player, std::string_view prefix, int count) {
-    std::string frames;
-    for (int number = 1; number <= count; ++number) {
-        frames += fmt::format("{} ", player.frame(engine::numbered(prefix, number)));
-    }
-    return frames;
+/// The frames of the clips named `prefix` and a number, from 1 to `count`.
+Landed framesOf(std::string_view prefix, int count) {
+    return [prefix, count](const Player& player) {
+        std::string frames;
+        for (int number = 1; number <= count; ++number) {
+            frames += fmt::format("{} ", player.frame(engine::numbered(prefix, number)));
+        }
+        return frames;
+    };
+}
+
+/// The frame of one clip, under a word that names it.
+Landed frameOf(std::string_view word, std::string_view path) {
+    return [word, path](const Player& player) { return fmt::format("{} {}", word, player.frame(path)); };
 }
 
 /// Where the thing is after what the finger did, once a flight home is over, and what has landed.
@@ -99,48 +109,51 @@ std::function<Point(const Player&)> centreOf(std::string_view path) {
     return [path](const Player& player) { return player.centreOf(path); };
 }
 
+/// A carry into a recipe's bowl.
+Carry intoTheBowl(std::string_view name, Take take, std::string_view thing) {
+    return {.name = name,
+            .take = std::move(take),
+            .target = centreOf("bowlhit"),
+            .beside = {1000, 200},
+            .landed = frameOf("bowl", "bowl"),
+            .thing = thing};
+}
+
 const Carry carries[] = {
-    {.name = "the shared hand, by a snap-back drop: cone recipe 2 step 4",
-     .take =
-         [] {
-             auto player = std::make_unique<recipes::Cook>(recipes::cone2Course, 4);
-             recipes::followBowlUntil(*player, [&] { return player->armed("item1"); });
-             player->pickUp("item1");
-             return player;
-         },
-     .target = centreOf("bowlhit"),
-     .beside = {1000, 200},
-     .landed = [](const Player& player) { return fmt::format("bowl {}", player.frame("bowl")); },
-     .thing = "item1"},
-    {.name = "the shared hand, kept in hand: an egg of cone recipe 3 step 2",
-     .take = cookTaking(recipes::cone3Course, 2, "egg2"),
-     .target = centreOf("bowlhit"),
-     .beside = {1000, 200},
-     .landed = [](const Player& player) { return fmt::format("bowl {}", player.frame("bowl")); },
-     .thing = "egg"},
+    intoTheBowl(
+        "the shared hand, by a snap-back drop: cone recipe 2 step 4",
+        [] {
+            auto player = std::make_unique<recipes::Cook>(recipes::cone2Course, 4);
+            recipes::followBowlUntil(*player, [&] { return player->armed("item1"); });
+            player->pickUp("item1");
+            return player;
+        },
+        "item1"),
+    intoTheBowl("the shared hand, kept in hand: an egg of cone recipe 3 step 2",
+                cookTaking(recipes::cone3Course, 2, "egg2"), "egg"),
     {.name = "the moving tray: brownie step 4",
      .take = cookTaking(recipes::brownieCourse, 4, "cups_mc"),
      .target = centreOf("muffin_mc.cup1"),
      .beside = {1100, 680},
-     .landed = [](const Player& player) { return framesOf(player, "muffin_mc.cup", 6); },
+     .landed = framesOf("muffin_mc.cup", 6),
      .thing = "cup"},
     {.name = "a topping onto cup 1: brownie step 8",
      .take = cookTaking(recipes::brownieCourse, 8, "cone1"),
      .target = centreOf("cup1.hh"),
      .beside = {640, 740},
-     .landed = [](const Player& player) { return framesOf(player, "cup", 4); },
+     .landed = framesOf("cup", 4),
      .thing = "cone1"},
     {.name = "the table engine, by a snap-back drop: the cook recipe's step 4",
      .take = chefTakingHinted(4),
      .target = centreOf("mixer_mc.hit_mc"),
      .beside = {1100, 650},
-     .landed = [](const Player& player) { return fmt::format("mixer {}", player.frame("mixer_mc")); },
+     .landed = frameOf("mixer", "mixer_mc"),
      .thing = "egg_mc"},
     {.name = "the table engine, kept in hand: a paper cup of the cook recipe's step 7",
      .take = chefTakingHinted(7),
      .target = centreOf("muffin_mc.cup6.hit_mc"),
      .beside = {1100, 650},
-     .landed = [](const Player& player) { return framesOf(player, "muffin_mc.cup", 6); },
+     .landed = framesOf("muffin_mc.cup", 6),
      .thing = "cupFitDrag"},
     {.name = "the first choice of the feast: the cook recipe's step 13",
      .take =
@@ -154,7 +167,7 @@ const Carry carries[] = {
          },
      .target = centreOf("tray6_mc.cone1"),
      .beside = {640, 100},
-     .landed = [](const Player& player) { return fmt::format("cone {}", player.frame("tray6_mc.cone1.mc1")); },
+     .landed = frameOf("cone", "tray6_mc.cone1.mc1"),
      .thing = "fruit_mc"},
     {.name = "the serving game's hand, an ice cream to the customer: day 1",
      .take = shopkeeperTaking(1,
@@ -200,7 +213,7 @@ const Carry carries[] = {
          },
      .target = centreOf("bgClip1.c1"),
      .beside = {640, 420},
-     .landed = [](const Player& player) { return framesOf(player, "ipanel1_mc.p", 6); }},
+     .landed = framesOf("ipanel1_mc.p", 6)},
     {.name = "party mode, which carries nothing: a press held on a design",
      .take =
          [] {
