@@ -17,7 +17,7 @@ namespace {
 
 constexpr double passedY = -630;
 constexpr double failedY = 301;
-constexpr double slideMs = 1000;
+constexpr double resultSlideMs = 1000;
 constexpr double endPageDelayMs = 2000;
 
 }  // namespace
@@ -52,7 +52,7 @@ void ResultPanels::showFailed(engine::Action arrived) {
 void ResultPanels::slideIn(engine::Node& panel, double y, engine::Action arrived) {
     page_.child("result_veil").show();
     services_.ads.wireMoreGames(scope_, panel.child("more_btn"));
-    scope_.tween(panel, {.y = y, .ms = slideMs}, std::move(arrived));
+    scope_.tween(panel, {.y = y, .ms = resultSlideMs}, std::move(arrived));
 }
 
 void ResultPanels::offer(engine::Node& panel, const Exit& exit) {

@@ -9,7 +9,7 @@ namespace {
 
 constexpr engine::Point openPlace{660, 345};
 constexpr engine::Point closedPlace{-800, 325};
-constexpr double slideMs = 1000;
+constexpr double statusSlideMs = 1000;
 constexpr double withdrawMs = 800;
 
 constexpr int openMarkFrame = 1;
@@ -62,9 +62,9 @@ void StatusPanel::trackStatus(Step reached) {
 }
 
 void StatusPanel::open() {
-    scope_.tween(view_, {.to = openPlace, .ms = slideMs}, [this] {
+    scope_.tween(view_, {.to = openPlace, .ms = statusSlideMs}, [this] {
         scope_.onPress(view_.child("cl_btn"), [this] {
-            scope_.stage().input().uncover(view_, scope_.tween(view_, {.to = closedPlace, .ms = slideMs}));
+            scope_.stage().input().uncover(view_, scope_.tween(view_, {.to = closedPlace, .ms = statusSlideMs}));
         });
     });
 }

@@ -5,7 +5,7 @@
 namespace promo {
 namespace {
 
-constexpr int keyPriority = 1000;
+constexpr int dialogKeyPriority = 1000;
 
 }  // namespace
 
@@ -16,7 +16,7 @@ void takeTheKeys(engine::Scope& whileUp, device::Device& device, engine::Action 
             event.stopPropagation();
             if (event.key == device::Key::Back) back();
         },
-        keyPriority);
+        dialogKeyPriority);
 }
 
 }  // namespace promo

@@ -5,7 +5,7 @@
 namespace recipes {
 namespace {
 
-StepMaker batter() {
+StepMaker brownieBatter() {
     using namespace bowl;
     std::vector<Action> actions{
         Pause{1000},
@@ -62,7 +62,7 @@ Dish brownie() {
         }),
 
         // 2. The batter.
-        batter(),
+        brownieBatter(),
 
         // 3. The biscuit bases.
         step<PressAndCut>({.clip = "recipes/biscuit_bases#brownie"}),

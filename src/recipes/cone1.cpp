@@ -5,7 +5,7 @@
 namespace recipes {
 namespace {
 
-StepMaker batter() {
+StepMaker cone1Batter() {
     using namespace bowl;
     std::vector<Action> actions{
         Intro{{{"bowl", {270, 420}}, {"item1", {620, 520}}, {"item2", {870, 550}}, {"item3", {1120, 520}}}},
@@ -88,7 +88,7 @@ Dish cone1() {
         }),
 
         // 2. The batter.
-        batter(),
+        cone1Batter(),
 
         // 3. The batter is split into three bowls.
         split("recipes/cone1_bowls#split_batter"),

@@ -40,7 +40,7 @@ StepMaker custard() {
     return step<Bowl>({.clip = "recipes/cone2_bowls#custard", .actions = std::move(actions)});
 }
 
-StepMaker batter() {
+StepMaker cone2Batter() {
     using namespace bowl;
     std::vector<Action> actions{
         Intro{{{"bowl", {400, 420}}, {"item1", {930, 530}}}},
@@ -69,7 +69,7 @@ Dish cone2() {
         custard(),
 
         // 4. The batter.
-        batter(),
+        cone2Batter(),
 
         // 5. Cones into the tray.
         step<BouncingTray>({.clip = "recipes/bouncing_tray#cone2"}),

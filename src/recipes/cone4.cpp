@@ -23,7 +23,7 @@ StepMaker bananaMilk() {
                        .actions = std::move(actions)});
 }
 
-StepMaker batter() {
+StepMaker cone4Batter() {
     using namespace bowl;
     std::vector<Action> actions{
         Intro{{{"bowl", {544, 493}}, {"item1", {985, 468}}}},
@@ -93,7 +93,7 @@ Dish cone4() {
         bananaMilk(),
 
         // 3. The batter.
-        batter(),
+        cone4Batter(),
 
         // 4. Cutting biscuits.
         step<Chop>({.clip = "recipes/chopping#biscuits"}),

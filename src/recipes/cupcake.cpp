@@ -5,7 +5,7 @@
 namespace recipes {
 namespace {
 
-StepMaker batter() {
+StepMaker cupcakeBatter() {
     using namespace bowl;
     std::vector<Action> actions{
         Swap{.slides = {{"mixegg", {398, 503}, 1000}, {"egg", {877, 498}, 1000}},
@@ -58,7 +58,7 @@ Dish cupcake() {
         }),
 
         // 2. The batter.
-        batter(),
+        cupcakeBatter(),
 
         // 3. The batter into the cups.
         step<ScoopFill>({

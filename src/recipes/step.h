@@ -20,6 +20,9 @@ struct Slide {
     double ms = 500;
 };
 
+/// The first frame of a vessel's clip shows it empty.
+inline constexpr int emptyFrame = 1;
+
 /// One task of a recipe. A mechanism derives from it and starts itself in its constructor. From its goal, or from
 /// the press of back, skip or menu, it is inert, because all that it does runs on `scope_`.
 class Step {

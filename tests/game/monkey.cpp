@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -269,6 +270,11 @@ Point Monkey::pointOnAny(bool (*wanted)(const Node&)) {
     }
     if (nodes.empty()) return anywhere();
     return engine::reachablePoint(*nodes.front()).value_or(anywhere());
+}
+
+int setting(const char* name, int otherwise) {
+    const char* value = std::getenv(name);
+    return value ? std::atoi(value) : otherwise;
 }
 
 }  // namespace game

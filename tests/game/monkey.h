@@ -60,4 +60,7 @@ private:
     double staying_ = 0;
 };
 
+/// The whole number in the environment variable `name`, or `otherwise` where it is not set.
+int setting(const char* name, int otherwise);
+
 }  // namespace game

@@ -2,24 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace {
 
 using shell::AdOffer;
-
-int setting(const char* name, int otherwise) {
-    const char* value = std::getenv(name);
-    return value ? std::atoi(value) : otherwise;
-}
 
 class MonkeyRun : public testing::TestWithParam<AdOffer> {};
 
 // For a long run: MONKEY_SEED=100 MONKEY_RUNS=40 ctest --preset sanitize -R Monkey -j3
 TEST_P(MonkeyRun, BreaksNothingAndCanAlwaysGetHome) {
     constexpr double runMs = 10 * 60 * 1000;
-    const int first = setting("MONKEY_SEED", 1) + 1000 * static_cast<int>(GetParam());
-    for (int seed = first; seed < first + setting("MONKEY_RUNS", 1); ++seed) {
+    const int first = game::setting("MONKEY_SEED", 1) + 1000 * static_cast<int>(GetParam());
+    for (int seed = first; seed < first + game::setting("MONKEY_RUNS", 1); ++seed) {
         // Printed beforehand, since a crash leaves no time for it.
         std::cout << "seed " << seed << std::endl;
         support::Player player(

@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
-#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -50,11 +49,6 @@ struct Place {
     /// The ads and stores that the place is reached with.
     support::Setup setup;
 };
-
-int setting(const char* name, int otherwise) {
-    const char* value = std::getenv(name);
-    return value ? std::atoi(value) : otherwise;
-}
 
 int todaysSeed() {
     const std::chrono::year_month_day today{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
@@ -276,10 +270,10 @@ TEST_P(StepMonkey, BreaksNothingLeavesNothingAndCanAlwaysGetHome) {
     // again until it has had its actions.
     constexpr double staying = 0.95;
     const Place& place = *GetParam().place;
-    const int seed = setting("MONKEY_SEED", todaysSeed());
-    const int actions = setting("MONKEY_ACTIONS", 300);
-    const int only = setting("MONKEY_STEP", 0);
-    const int pictures = setting("MONKEY_PICTURES", picturesDrawn);
+    const int seed = game::setting("MONKEY_SEED", todaysSeed());
+    const int actions = game::setting("MONKEY_ACTIONS", 300);
+    const int only = game::setting("MONKEY_STEP", 0);
+    const int pictures = game::setting("MONKEY_PICTURES", picturesDrawn);
     const int mostVisits = std::max(5, actions / 15);
     // Many times what a visit takes under the sanitizers on a busy machine: only a hung game takes as long.
     Watchdog watchdog(std::chrono::seconds(900 + actions));

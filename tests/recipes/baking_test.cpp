@@ -15,7 +15,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr Point nowhere{900, 130};
+constexpr Point awayFromTheOven{900, 130};
 
 TEST(BouncingTray, FollowsItsPathAndStaysWithinTheWalls) {
     Cook cook(cone1Course, 7);
@@ -142,17 +142,17 @@ TEST(HoldFill, FillsOnlyWhileAFreshPressIsDown) {
     cook.pickUp("item1");
     cook.dropOn("muffin_mc.cup5.hit");
     EXPECT_EQ(cook.frame("dis_screen"), 18);
-    cook.press(nowhere);
+    cook.press(awayFromTheOven);
     cook.wait(500);
     EXPECT_EQ(cook.frame(fill), 2) << "a press within 100 ms of the drop";
-    cook.release(nowhere);
+    cook.release(awayFromTheOven);
 
-    cook.press(nowhere);
+    cook.press(awayFromTheOven);
     cook.waitFrames(10);
-    cook.release(nowhere);
+    cook.release(awayFromTheOven);
     cook.wait(500);
     EXPECT_EQ(cook.frame(fill), 12);
-    cook.press(nowhere);
+    cook.press(awayFromTheOven);
     cook.waitFrames(27);
     EXPECT_TRUE(cook.holds("item1"));
     EXPECT_FALSE(cook.sees("dis_screen"));
@@ -193,9 +193,9 @@ TEST(HoldFill, TheBagAndTheCardShowWhatIsPipedIntoEachCup) {
             EXPECT_EQ(carried, piped) << "the bag over " << cup;
             EXPECT_EQ(colourOf(cook.node("dis_screen.pl")), piped) << "the card over " << cup;
             cook.wait(150);
-            cook.press(nowhere);
+            cook.press(awayFromTheOven);
             cook.waitUntil([&] { return cook.sees("item1"); }, "a full cup");
-            cook.release(nowhere);
+            cook.release(awayFromTheOven);
         }
     }
 }

@@ -10,7 +10,7 @@ using engine::Point;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr Point nowhere{1100, 130};
+constexpr Point awayFromTheWork{1100, 130};
 constexpr double slackMs = 11;
 
 /// Moves the pointer by `step`, once a frame.
@@ -45,7 +45,7 @@ TEST(Rub, CountsOnlyVerticalStrokesFasterThanTwentyAFrame) {
 TEST(Rub, PausesAtAnEdgeUntilThePointerIsStrictlyInside) {
     Cook cook(cone3Course, 4);
     cook.pickUp("item2");
-    cook.dropAt(nowhere);
+    cook.dropAt(awayFromTheWork);
     EXPECT_TRUE(cook.holds("item2"));
     EXPECT_FALSE(cook.sees("dis_screen"));
 
@@ -98,7 +98,7 @@ TEST(RepeatDrop, TakesSixDropsAndSendsTheDishHomeEmpty) {
     cook.pickUp("item1");
     for (int drop = 0; drop < 6; ++drop) {
         cook.waitToHold("item1");
-        cook.dropAt(nowhere);
+        cook.dropAt(awayFromTheWork);
         cook.waitFrames(2);
         ASSERT_EQ(cook.frame("bowl"), 1 + 8 * drop);
         cook.dropOn("bowl.bowlhit");
@@ -115,7 +115,7 @@ TEST(Transfer, EmptiesTheBowlAtThePressAndTakesSevenTapsOnceTheLidIsOn) {
     Cook cook(cone2Course, 12);
     for (int piece = 6; piece >= 1; --piece) {
         cook.pickUp(numbered("bowl1.item", piece));
-        cook.dropAt(nowhere);
+        cook.dropAt(awayFromTheWork);
         ASSERT_EQ(cook.frame("bowl.s"), 7 - piece);
         cook.dropOn("bowl");
     }
@@ -140,7 +140,7 @@ TEST(DropAndTap, TakesFiveTapsAndNoneBeforeTheDrop) {
     cook.wait(1500);
     cook.tap("bowl");
     cook.pickUp("item1");
-    cook.dropAt(nowhere);
+    cook.dropAt(awayFromTheWork);
     EXPECT_EQ(cook.frame("bowl.cake"), 1);
     cook.dropOn("bowl");
     for (int tap = 0; tap < 5; ++tap) {
@@ -229,7 +229,7 @@ TEST(PressAndCut, EachSpotIsCutOnceAndTheAdvanceComesTwoSecondsAfterTheSixth) {
     cook.wait(2000);
     cook.takeEffects();
     cook.pickUp("item1");
-    cook.dropAt(nowhere);
+    cook.dropAt(awayFromTheWork);
     EXPECT_EQ(cook.frame("box"), 1);
     cook.dropOn("box");
     cook.wait(700);

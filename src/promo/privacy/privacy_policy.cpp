@@ -16,7 +16,7 @@ using device::HttpResponse;
 constexpr const char* pageRoute = "/privacy.mobile.html";
 constexpr const char* consentRoute = "/cookie.privacy.php";
 constexpr const char* storeFolder = "/privacyPolicyTarnsilva";
-constexpr int retryFrames = 240;
+constexpr int policyRetryFrames = 240;
 constexpr int mostRetries = 5;
 constexpr std::size_t largestPage = 128 << 10;
 constexpr std::size_t longestMessage = 1200;
@@ -56,8 +56,8 @@ void PrivacyPolicy::fetchPage() {
 }
 
 void PrivacyPolicy::countDownRetry() {
-    if (panel_.hasPage() || ++framesWithoutPage_ % retryFrames != 0) return;
-    if (framesWithoutPage_ == mostRetries * retryFrames) retrying_.cancel();
+    if (panel_.hasPage() || ++framesWithoutPage_ % policyRetryFrames != 0) return;
+    if (framesWithoutPage_ == mostRetries * policyRetryFrames) retrying_.cancel();
     fetchPage();
 }
 

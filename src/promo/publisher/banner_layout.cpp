@@ -16,7 +16,6 @@ constexpr BannerLayout upright{
 constexpr double carouselWidth = 290;
 constexpr double carouselHeight = 240;
 constexpr double carouselOverhang = 1.15;
-constexpr int thumbnails = 3;
 constexpr double leastSpace = 5;
 
 BannerLayout stretched(const BannerLayout& design, const Rect& bounds) {

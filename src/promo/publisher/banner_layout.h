@@ -4,6 +4,9 @@
 
 namespace promo {
 
+/// The thumbnails that a banner shows side by side.
+inline constexpr int thumbnails = 3;
+
 /// Where the parts of the promotion banner go in its host.
 struct BannerLayout {
     /// A slot of an end screen, upright or lying by its shape. The inner measures are whole units.

@@ -8,11 +8,11 @@ namespace promo {
 namespace {
 
 constexpr int staggerFrames = 15;
-constexpr int retryFrames = 30;
+constexpr int iconRetryFrames = 30;
 /// Few enough that a long list holds up no frame.
 constexpr int iconsReadEachFrame = 2;
 /// In pixels. Every icon stays in memory, however large the server made it.
-constexpr int iconSide = 192;
+constexpr int moreGamesIconSide = 192;
 
 }  // namespace
 
@@ -67,7 +67,8 @@ void MoreGamesApp::readSomeIcons() {
         const GameKey key = iconsOnDisk_.front();
         iconsOnDisk_.pop_front();
         auto& icon = games_.at(key).icon;
-        icon = scope_.stage().graphics().decodePicture(device::readFile(cache_.iconPath(key)).value_or(""), iconSide);
+        icon = scope_.stage().graphics().decodePicture(device::readFile(cache_.iconPath(key)).value_or(""),
+                                                       moreGamesIconSide);
         icon ? changed.emit() : queueDownload(key);
     }
 }
@@ -82,9 +83,9 @@ void MoreGamesApp::queueDownload(GameKey key) {
 void MoreGamesApp::countDownDownloads() {
     for (auto& [key, download] : downloads_) {
         if (--download.framesLeft > 0) continue;
-        download.framesLeft = ++download.attempts * retryFrames;
+        download.framesLeft = ++download.attempts * iconRetryFrames;
         download.request.cancel();
-        download.request = server_.fetchPicture(scope_, games_.at(key).info.iconUrl, iconSide,
+        download.request = server_.fetchPicture(scope_, games_.at(key).info.iconUrl, moreGamesIconSide,
                                                 [this, key = key](const auto& icon) { keepIcon(key, icon); });
     }
 }

@@ -10,11 +10,10 @@ namespace promo {
 namespace {
 
 constexpr int thumbnailVersion = 1;
-constexpr std::size_t thumbnails = 3;
 constexpr engine::Rect carouselIcon{0, 0, 140, 140};
 constexpr int nameSize = 15;
 /// In pixels.
-constexpr int iconSide = 384;
+constexpr int bannerIconSide = 384;
 constexpr int backgroundSide = 1024;
 
 }  // namespace
@@ -41,7 +40,7 @@ void PromotionBanner::prefetch(const Campaign& campaign) {
     next_->campaign = campaign;
     next_->reporter = reporter_;
     for (std::size_t i = 0; i < campaign.total; ++i)
-        next_->icons.emplace_back(whileBuilt_.stage(), server_, campaign.games[i].icon, iconSide);
+        next_->icons.emplace_back(whileBuilt_.stage(), server_, campaign.games[i].icon, bannerIconSide);
 }
 
 void PromotionBanner::build(engine::Node& host, const BannerLayout& layout) {
@@ -129,7 +128,7 @@ void PromotionBanner::buildThumbnails(const BannerLayout& layout) {
     engine::Node& container = back_->make();
     container.setName("thumbsContainer");
     container.moveTo({layout.container.x, layout.container.y});
-    for (std::size_t i = 0; i < std::min(thumbnails, campaign.total); ++i)
+    for (std::size_t i = 0; i < std::min<std::size_t>(thumbnails, campaign.total); ++i)
         addIcon(whileBuilt_, container, i, layout.thumbnail(static_cast<int>(i)));
 }
 

@@ -13,7 +13,7 @@ constexpr double authGateMs = 6000;
 constexpr double listGateMs = 1500;
 constexpr double bannerDelayMs = 100;
 /// Ahead of the leave dialog.
-constexpr int keyPriority = 100;
+constexpr int publisherKeyPriority = 100;
 constexpr const char* deviceStore = "KivLantor_data";
 constexpr const char* deviceIdKey = "UDID";
 
@@ -42,7 +42,7 @@ KivLantor::KivLantor(engine::Stage& stage, device::Device& device, DeviceIdExten
         const bool leaves = event.key == device::Key::Back || event.key == device::Key::Menu;
         if (leaves && panel_.hide()) event.stopPropagation();
     };
-    scope_.listen(device.keyPressed, closePanel, keyPriority);
+    scope_.listen(device.keyPressed, closePanel, publisherKeyPriority);
     scope_.listen(panel_.gameTapped, [this](const GameInfo& game) { openStore(game); });
     scope_.listen(panel_.dismissed, [this] { happened.emit(PublisherEvent::MoreAppsDismissed); });
     scope_.listen(banner_.clicked, [this] { happened.emit(PublisherEvent::BannerClicked); });

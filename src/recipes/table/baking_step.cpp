@@ -10,7 +10,6 @@ constexpr engine::Point handleHint = touching({0, 0});
 constexpr engine::Point cavityHint{638, 199};
 /// The middle of the open door, left of its hinge.
 constexpr engine::Point doorHint = touching({-73, -10});
-constexpr engine::Point switchHint = touching({0, 0});
 constexpr engine::Point bakedTrayHint = touching({0, -6});
 constexpr double tickMs = 100;
 constexpr int ticksToBake = 20;

@@ -3,7 +3,7 @@
 namespace recipes::table {
 namespace {
 
-constexpr double readyMs = 100;
+constexpr double blowingReadyMs = 100;
 constexpr int leastBreath = 41;
 constexpr int firstLull = 20;
 constexpr int secondLull = 40;
@@ -22,12 +22,11 @@ constexpr double puffGrowth = 0.0025;
 constexpr double pauseMs = 1800;
 constexpr engine::Point trayPlace{234.55, 525.1};
 constexpr engine::Point standPlace{852.95, 521.55};
-constexpr double slideMs = 1000;
 /// The frame of a place on the tray whose cake is gone.
 constexpr int taken = 2;
 /// The fingertip rests on the top of a cake that is left, from the origin of its place.
 constexpr engine::Point cakeSpot{0, -20};
-constexpr double endDelayMs = 1200;
+constexpr double coolingEndDelayMs = 1200;
 
 }  // namespace
 
@@ -41,7 +40,7 @@ CoolingStep::CoolingStep(TableHost& host)
     services_.device.openMicrophone(blowing_);
     blowing_.eachFrame([this] { raiseSmoke(); });
     blowing_.eachFrame([this] { listen(); });
-    blowing_.after(readyMs, [this] {
+    blowing_.after(blowingReadyMs, [this] {
         services_.ads.wireMoreGames(scenery_, view_.child("more_btn"));
         host_.showOverlay(Overlay::Blow);
         startPuffing();
@@ -112,7 +111,7 @@ void CoolingStep::drop(engine::Node& cake) {
     carrier_.discard();
     stand_.clip(engine::numbered("cone", cone)).gotoAndStop(occupied);
     bar_.playOn();
-    ++filled_ == portions ? finish(endDelayMs) : offerCakes();
+    ++filled_ == portions ? finish(coolingEndDelayMs) : offerCakes();
 }
 
 }  // namespace recipes::table

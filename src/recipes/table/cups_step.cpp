@@ -5,7 +5,7 @@ namespace {
 
 /// Inside the rim of the top cup, which the holder's spring keeps at one height.
 constexpr engine::Point stackHint = touching({0, -135});
-constexpr double endDelayMs = 1000;
+constexpr double cupsEndDelayMs = 1000;
 
 }  // namespace
 
@@ -31,7 +31,7 @@ void CupsStep::drop(engine::Node& cup) {
     carrier_.discard();
     tray.clip(engine::numbered("cup", hole)).gotoAndStop(occupied);
     bar_.play();
-    ++muffinCupCnt_ == portions ? finish(endDelayMs) : offerStack();
+    ++muffinCupCnt_ == portions ? finish(cupsEndDelayMs) : offerStack();
 }
 
 }  // namespace recipes::table

@@ -8,7 +8,6 @@ using engine::numbered;
 
 constexpr int conesPerItem = 2;
 constexpr double barPerCone = 100;
-constexpr double slideMs = 1000;
 constexpr double nextOfferMs = 800;
 
 constexpr double moveUpMs = 300;

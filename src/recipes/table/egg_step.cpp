@@ -8,7 +8,6 @@
 namespace recipes::table {
 namespace {
 
-constexpr double readyMs = 10;
 /// On the upper half of an egg, away from where the eggs overlap.
 constexpr engine::Point eggHint = touching({0, -15});
 constexpr double mixerHintHeight = 110;

@@ -16,7 +16,6 @@ constexpr int cones = 3;
 
 constexpr double offLeftX = -200;
 constexpr double introDelayMs = 1010;
-constexpr double slideMs = 1000;
 constexpr double armCategoriesMs = 900;
 constexpr double panelMs = 600;
 constexpr double firstShowMs = 200;

@@ -3,16 +3,15 @@
 namespace recipes::table {
 namespace {
 
-constexpr double hintHeight = 50;
+constexpr double knifeHintHeight = 50;
 constexpr double cuttingDelayMs = 100;
-constexpr double barPerCut = 140;
+constexpr double barPerButterCut = 140;
 constexpr double sliceWidth = 55;
 constexpr double putAwayDelayMs = 400;
 constexpr engine::Point knifeRack{1135, 247};
 /// The held knife is drawn aslant; this levels it.
 constexpr double rackAngle = 24;
 constexpr double rackScale = 0.8;
-constexpr double slideMs = 1000;
 
 }  // namespace
 
@@ -24,7 +23,7 @@ KnifeStep::KnifeStep(TableHost& host)
       progress_(scope_, bar_),
       cutting_(scope_, view_, butter_) {
     whenReady([this] {
-        hint_.showAbove(knife_, hintHeight);
+        hint_.showAbove(knife_, knifeHintHeight);
         scope_.onTap(knife_, [this] { takeKnife(); });
     });
 }
@@ -41,7 +40,7 @@ void KnifeStep::takeKnife() {
 
 void KnifeStep::cut() {
     playSound("cut1");
-    progress_.advance(barPerCut);
+    progress_.advance(barPerButterCut);
     knife_.clip("stroke").gotoAndPlay(2);
     butter_.nextFrame();
     marker_.setX(marker_.x() - sliceWidth);

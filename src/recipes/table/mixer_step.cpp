@@ -6,8 +6,7 @@ namespace {
 constexpr std::array ingredients{"egg_mc", "sugar_mc", "butter_mc", "milk_mc", "extract_mc"};
 /// While an ingredient is carried, the fingertip rests on the rim of the bowl.
 constexpr engine::Point hintOffset{60, -70};
-constexpr engine::Point parkOffset{150, -30};
-constexpr engine::Point switchHint = touching({0, 0});
+constexpr engine::Point ingredientParkOffset{150, -30};
 constexpr int barFull = 84;
 
 }  // namespace
@@ -31,7 +30,7 @@ void MixerStep::drop(engine::Clip& ingredient, std::size_t index) {
     if (!hits(ingredient, mixer_)) return engine_.snapBack(ingredient);
     carrier_.letGo();
     hint_.hide();
-    pouring_.start(ingredient, parkOffset, [this, &ingredient, index] {
+    pouring_.start(ingredient, ingredientParkOffset, [this, &ingredient, index] {
         engine_.bringBack(ingredient, mixer_, TableEngine::After::LooksUsed,
                           [this, index] { offerIngredient(index + 1); });
     });

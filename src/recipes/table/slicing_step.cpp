@@ -5,8 +5,7 @@ namespace {
 
 constexpr int bars = 5;
 constexpr double entryX = -200;
-constexpr double barPerCut = 100;
-constexpr double slideMs = 1000;
+constexpr double barPerChocolateCut = 100;
 constexpr double chopMs = 1000;
 
 }  // namespace
@@ -34,7 +33,7 @@ void SlicingStep::bringNext() {
 
 void SlicingStep::chop() {
     playSound("powder");
-    progress_.advance(barPerCut);
+    progress_.advance(barPerChocolateCut);
     chocolate_.play();
     marker_.hide();
     scope_.after(chopMs, [this] { sendAway(); });

@@ -5,12 +5,11 @@ namespace {
 
 using After = TableEngine::After;
 
-constexpr engine::Point switchHint = touching({0, 0});
-constexpr engine::Point parkOffset{100, -80};
+constexpr engine::Point oilParkOffset{100, -80};
 constexpr double panHintHeight = 110;
 constexpr double plateHintHeight = 100;
 constexpr double browningMs = 2000;
-constexpr double endDelayMs = 500;
+constexpr double stoveEndDelayMs = 500;
 
 /// The frames on which the stove waits.
 namespace pan {
@@ -64,7 +63,7 @@ void StoveStep::followBowlAndPlate() {
     scope_.onCall(plate_, "served", [this] {
         engine_.bringBack(spatula_, plate_, After::LooksAsNew, [this] { stove_.gotoAndStop(pan::hot); });
     });
-    scope_.onCall(plate_, "full", [this] { finish(endDelayMs); });
+    scope_.onCall(plate_, "full", [this] { finish(stoveEndDelayMs); });
 }
 
 void StoveStep::switchOn() {
@@ -77,7 +76,7 @@ void StoveStep::dropOil() {
     if (!hits(oil_, stove_)) return engine_.snapBack(oil_);
     carrier_.letGo();
     hint_.hide();
-    pouring_.start(oil_, parkOffset, [this] { engine_.bringBack(oil_, stove_, After::LooksUsed); });
+    pouring_.start(oil_, oilParkOffset, [this] { engine_.bringBack(oil_, stove_, After::LooksUsed); });
 }
 
 void StoveStep::dropSpoon() {

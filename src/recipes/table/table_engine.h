@@ -61,6 +61,13 @@ constexpr engine::Point touching(engine::Point spot) {
     return spot - fingertip;
 }
 
+/// The hint hand's place on a switch, from the switch's origin.
+inline constexpr engine::Point switchHint = touching({0, 0});
+/// How long a thing takes to slide onto a table, or off it.
+inline constexpr double slideMs = 1000;
+/// A step offers its first thing this long after it begins.
+inline constexpr double readyMs = 10;
+
 /// Where the hint hand stands to show a drop target.
 inline engine::Point above(const engine::Node& target, double height = 80) {
     return target.position() - engine::Point{0, height};

@@ -3,12 +3,6 @@
 #include <stdexcept>
 
 namespace recipes::table {
-namespace {
-
-constexpr double readyMs = 10;
-
-}  // namespace
-
 TableStep::TableStep(TableHost& host, std::string_view document)
     : Step(host, document), bar_(view_.clip("loader_mc")), engine_(scope_, carrier_, hint_) {}
 

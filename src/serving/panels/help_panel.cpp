@@ -5,7 +5,7 @@
 namespace serving {
 namespace {
 
-constexpr engine::Tween arrival{.to = engine::Point{605.2, 387.4}, .ms = 2000};
+constexpr engine::Tween helpArrival{.to = engine::Point{605.2, 387.4}, .ms = 2000};
 constexpr engine::Tween departure{.to = engine::Point{-1315, 383.55}, .ms = 1000};
 constexpr engine::Transition buttonWipe = wipeIn(1000, engine::Anchor::Left);
 
@@ -36,7 +36,7 @@ void HelpPanel::open(engine::Action closed) {
     hideButtons();
     // Another frame would take away a demo that still runs from the last visit.
     if (!demoPlaying_) showNewestDemo();
-    scope_.tween(panel_, arrival, [this] { showButtons(); });
+    scope_.tween(panel_, helpArrival, [this] { showButtons(); });
     scope_.onTap(panel_.child("clo"), [this, closed = std::move(closed)] {
         scope_.stage().input().uncover(panel_, scope_.tween(panel_, departure, [this, closed] {
             shop_.view.child("stop_mc").hide();

@@ -3,7 +3,7 @@
 namespace serving {
 namespace {
 
-constexpr engine::Tween arrival{.to = engine::Point{609.6, 379.45}, .ms = 2000};
+constexpr engine::Tween loadingArrival{.to = engine::Point{609.6, 379.45}, .ms = 2000};
 constexpr int firstHoppingFrame = 3;
 constexpr double loadingMs = 3000;
 constexpr int fullBarFrame = 40;
@@ -16,7 +16,7 @@ void showLoadingPanel(const Shop& shop, engine::Scope& scope, engine::Action goO
     // The day is over: what no longer answers looks asleep until Play.
     shop.view.child("loading_veil").show();
     scope.after(loadingMs - fullBarFrame * engine::frameMs, [&panel] { panel.clip("lo.lods").play(); });
-    scope.tween(panel, arrival, [&panel] { panel.clip("loadt").gotoAndPlay(firstHoppingFrame); });
+    scope.tween(panel, loadingArrival, [&panel] { panel.clip("loadt").gotoAndPlay(firstHoppingFrame); });
     scope.after(loadingMs, [&panel] {
         panel.clip("lo.lods").gotoAndStop(fullBarFrame);
         panel.clip("loadt").stop();

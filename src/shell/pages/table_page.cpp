@@ -9,7 +9,7 @@ using recipes::table::course;
 using recipes::table::Interlude;
 using recipes::table::lastStep;
 
-constexpr double betweenStepsMs = 700;
+constexpr double betweenTableStepsMs = 700;
 constexpr double adWaitMs = 3000;
 constexpr double menuDelayMs = 100;
 constexpr engine::Point mixerHintPlace{133.5, 161.9};
@@ -68,7 +68,7 @@ void TablePage::advanceAfter(double ms) {
         const Interlude interlude = course(tableNum_).interlude;
         if (interlude == Interlude::AdScreenCountedTwice) services_.ads.countOccasion();
         if (interlude != Interlude::None) playAdScreen();
-        visit_.after(betweenStepsMs, [this] {
+        visit_.after(betweenTableStepsMs, [this] {
             // The finished shop stays beneath the later steps.
             tableNum_ == 1 ? step_->view().hide() : step_->view().remove();
             load(neighbour(1));

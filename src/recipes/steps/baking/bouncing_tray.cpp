@@ -7,10 +7,10 @@ constexpr int holes = 6;
 constexpr engine::Point firstVelocity{-4, -7};
 constexpr engine::Rect walls{243, 124, 572, 452};
 constexpr double trayStartMs = 10;
-constexpr double readyMs = 100;
-constexpr double landingMs = 300;
-constexpr double endMs = 1000;
-constexpr double hintHeight = 200;
+constexpr double bouncingTrayReadyMs = 100;
+constexpr double bouncingTrayLandingMs = 300;
+constexpr double bouncingTrayEndMs = 1000;
+constexpr double bouncingTrayHintHeight = 200;
 
 /// One frame along one axis. At a wall the tray steps back by one unit and turns round.
 double bounce(double place, double& velocity, double low, double high) {
@@ -31,7 +31,7 @@ BouncingTray::BouncingTray(StepHost& host, const Data& data)
       velocity_(firstVelocity) {
     if (data_.hidesButtons) host_.hideButtons();
     scope_.after(trayStartMs, [this] { scenery_.eachFrame([this] { moveTray(); }); });
-    scope_.after(readyMs, [this] { offerStack(); });
+    scope_.after(bouncingTrayReadyMs, [this] { offerStack(); });
 }
 
 void BouncingTray::moveTray() {
@@ -52,11 +52,11 @@ void BouncingTray::dropCup() {
     carrier_.putAway();
     hole(number).nextFrame();
     ++placed_;
-    scope_.after(landingMs, [this] { placed_ == holes ? finish(endMs) : offerStack(); });
+    scope_.after(bouncingTrayLandingMs, [this] { placed_ == holes ? finish(bouncingTrayEndMs) : offerStack(); });
 }
 
 void BouncingTray::offerStack() {
-    arm(stack_, hintHeight, data_.glow, [this] { takeCup(); });
+    arm(stack_, bouncingTrayHintHeight, data_.glow, [this] { takeCup(); });
 }
 
 engine::Clip& BouncingTray::hole(int number) const {

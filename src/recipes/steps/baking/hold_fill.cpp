@@ -3,8 +3,8 @@
 namespace recipes {
 namespace {
 
-constexpr double hintHeight = 100;
-constexpr double endMs = 1000;
+constexpr double holdFillHintHeight = 100;
+constexpr double holdFillEndMs = 1000;
 
 }  // namespace
 
@@ -19,9 +19,9 @@ HoldFill::HoldFill(StepHost& host, const Data& data)
 }
 
 void HoldFill::offerBag() {
-    arm(bag_, hintHeight, data_.glow, [this] {
+    arm(bag_, holdFillHintHeight, data_.glow, [this] {
         carrier_.pickUp(bag_, [this] { drop(); });
-        hint_.showAbove(tray_, hintHeight);
+        hint_.showAbove(tray_, holdFillHintHeight);
     });
 }
 
@@ -48,7 +48,7 @@ void HoldFill::onFilled() {
     host_.hideOverlay();
     if (++filled_ < data_.cups) return carrier_.carry(bag_, [this] { drop(); });
     bag_.show();
-    carrier_.sendHome([this] { finish(endMs); });
+    carrier_.sendHome([this] { finish(holdFillEndMs); });
 }
 
 int HoldFill::cupUnderBag() const {

@@ -6,9 +6,9 @@ namespace recipes {
 namespace {
 
 constexpr engine::Point parkingOffset{150, -100};
-constexpr engine::Point returnOffset{120, -80};
+constexpr engine::Point panOvenReturnOffset{120, -80};
 constexpr engine::Point raisedLidHint{0, -250};
-constexpr double endMs = 1000;
+constexpr double panOvenEndMs = 1000;
 constexpr double openMs = 500;
 
 }  // namespace
@@ -17,7 +17,7 @@ PanOven::PanOven(StepHost& host, const Data& data)
     : OvenStep(host, data.clip, data.entrance), data_(data), tilt_(scope_, host) {
     scope_.onCall(oven_, "poured", [this] { returnJug(); });
     scope_.onCall(oven_, "closed", [this] { bake(); });
-    scope_.onCall(oven_, "finished", [this] { finish(endMs, openMs); });
+    scope_.onCall(oven_, "finished", [this] { finish(panOvenEndMs, openMs); });
 }
 
 void PanOven::onItemDropped() {
@@ -33,7 +33,7 @@ void PanOven::pour() {
 
 void PanOven::returnJug() {
     item_.nextFrame();
-    carrier_.showAgainAt(oven_.position() + returnOffset);
+    carrier_.showAgainAt(oven_.position() + panOvenReturnOffset);
     carrier_.sendHome([this] {
         blockProps(false);
         hint_.showAt(oven_, raisedLidHint);

@@ -1,13 +1,12 @@
 #include "recipes/steps/baking/scoop_fill.h"
 
+#include "recipes/steps/scoop.h"
+
 namespace recipes {
 namespace {
 
-constexpr int emptyFrame = 1;
 constexpr int firstFullFrame = 2;
-constexpr double levelAngle = -10;
-constexpr double dippingAngle = -33;
-constexpr double hintHeight = 150;
+constexpr double scoopFillHintHeight = 150;
 constexpr engine::Point bowlPlace{814, 522};
 constexpr double sunkY = 1800;
 constexpr double changeMs = 1000;
@@ -29,7 +28,7 @@ ScoopFill::ScoopFill(StepHost& host, const Data& data)
 }
 
 void ScoopFill::offerScoop() {
-    arm(scoop_, hintHeight, data_.glow, [this] {
+    arm(scoop_, scoopFillHintHeight, data_.glow, [this] {
         scoop_.setRotation(levelAngle);
         carrier_.pickUp(scoop_, [this] { drop(); });
         hint_.showAt(bowl(), data_.hints.bowlAtPickUp);

@@ -10,7 +10,7 @@ using engine::Node;
 
 namespace {
 
-constexpr double endDelayMs = 1000;
+constexpr double bowlEndDelayMs = 1000;
 constexpr double openedHintHeight = 200;
 constexpr int fullLook = 1;
 constexpr int openLook = 2;
@@ -33,7 +33,7 @@ Bowl::Bowl(StepHost& host, const Data& data)
 }
 
 void Bowl::proceed() {
-    if (next_ == data_.actions.size()) return finish(endDelayMs);
+    if (next_ == data_.actions.size()) return finish(bowlEndDelayMs);
     std::visit([this](const auto& action) { begin(action); }, data_.actions[next_++]);
 }
 

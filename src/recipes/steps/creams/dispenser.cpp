@@ -3,25 +3,25 @@
 namespace recipes {
 namespace {
 
-constexpr int cupCount = 4;
+constexpr int dispenserCupCount = 4;
 constexpr double pauseMs = 1000;
 constexpr double hintAboveItem = 150;
 constexpr double hintAboveCup = 200;
-constexpr double endDelayMs = 1000;
+constexpr double dispenserEndDelayMs = 1000;
 
 }  // namespace
 
 Dispenser::Dispenser(StepHost& host, const Data& data)
     : Step(host, data.clip), data_(data), item_(view_.child("item1")) {
     host_.hideButtons();
-    for (int number = 1; number <= cupCount; ++number) cup(number).clip("cr").gotoAndStop(number);
+    for (int number = 1; number <= dispenserCupCount; ++number) cup(number).clip("cr").gotoAndStop(number);
     scope_.onCall(view_, "delivered", [this] { deliver(); });
     scope_.onCall(view_, "filled", [this] { cupFilled(); });
     dispenseSoon();
 }
 
 int Dispenser::lastEmptyCup() const {
-    int number = cupCount;
+    int number = dispenserCupCount;
     while (number > 0 && !empty(number)) --number;
     return number;
 }
@@ -44,7 +44,7 @@ void Dispenser::take() {
 
 void Dispenser::release() {
     const int target =
-        play::firstFreeTarget(item_, view_, "cup", cupCount, [this](int number) { return empty(number); });
+        play::firstFreeTarget(item_, view_, "cup", dispenserCupCount, [this](int number) { return empty(number); });
     if (target == 0) return;
     playSound("btpress");
     handOver();
@@ -52,7 +52,7 @@ void Dispenser::release() {
 }
 
 void Dispenser::cupFilled() {
-    if (lastEmptyCup() == 0) return finish(endDelayMs);
+    if (lastEmptyCup() == 0) return finish(dispenserEndDelayMs);
     dispenseSoon();
 }
 

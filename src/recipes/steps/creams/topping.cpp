@@ -5,13 +5,13 @@
 namespace recipes {
 namespace {
 
-constexpr double startDelayMs = 2000;
+constexpr double toppingStartDelayMs = 2000;
 constexpr double flyInMs = 2000;
 constexpr double returnMs = 700;
 constexpr double pouringRotation = -130;
 constexpr engine::Tween nextSlide{.x = 640, .ms = 2000};
 constexpr engine::Tween toolFade{.alpha = 0, .ms = 1000};
-constexpr double endDelayMs = 1000;
+constexpr double toppingEndDelayMs = 1000;
 
 }  // namespace
 
@@ -20,7 +20,7 @@ Topping::Topping(StepHost& host, const Data& data)
     host_.showButtons();
     for (int number = 1; int cream : host_.choices().creams) cup(number++).clip("cream").gotoAndStop(cream);
     scope_.onCall(view_, "used", [this] { returnTool(); });
-    scope_.after(startDelayMs, [this] { flyToolsIn(); });
+    scope_.after(toppingStartDelayMs, [this] { flyToolsIn(); });
 }
 
 void Topping::flyToolsIn() {
@@ -71,7 +71,7 @@ void Topping::returnTool() {
 void Topping::confirm() {
     tool(inHand_).hide();
     for (int number = 1; number <= count; ++number) scenery_.tween(tool(number), toolFade);
-    finish(endDelayMs);
+    finish(toppingEndDelayMs);
 }
 
 }  // namespace recipes

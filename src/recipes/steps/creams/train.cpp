@@ -10,14 +10,14 @@ using engine::numbered;
 using engine::Tween;
 
 constexpr int stationCount = 4;
-constexpr int cupCount = 3;
+constexpr int trainCupCount = 3;
 constexpr Tween arrival{.x = 1055, .ms = 5000};
 constexpr Tween departure{.x = -2000, .ms = 6000};
 constexpr Tween lastDeparture{.x = -1422, .ms = 3000};
 constexpr double buttonSlideMs = 1000;
-constexpr double zoomShift = 100;
+constexpr double trainZoomShift = 100;
 constexpr double zoomScale = 1.2;
-constexpr double zoomMs = 1000;
+constexpr double trainZoomMs = 1000;
 constexpr double endScreenDelayMs = 800;
 
 }  // namespace
@@ -37,7 +37,7 @@ Train::Train(StepHost& host, const Data& data)
 }
 
 void Train::tick(int number) {
-    for (int other = 1; other <= cupCount; ++other)
+    for (int other = 1; other <= trainCupCount; ++other)
         train_.child(numbered("tick", other)).setAlpha(other == number ? 1 : 0);
 }
 
@@ -51,7 +51,7 @@ void Train::arrive() {
     motion_.stop();
     host_.showOverlay(Overlay::ChooseSundae);
     services_.sound.stopSound();
-    for (int number = 1; number <= cupCount; ++number) {
+    for (int number = 1; number <= trainCupCount; ++number) {
         cup(number).setHandCursor(true);
         cups_.onPress(cup(number), [this, number] { pick(number); });
     }
@@ -106,7 +106,7 @@ void Train::rideHome() {
 
 void Train::zoomIn() {
     motion_.stop();
-    scope_.tween(scene_, {.x = scene_.x() + zoomShift, .scale = zoomScale, .ms = zoomMs});
+    scope_.tween(scene_, {.x = scene_.x() + trainZoomShift, .scale = zoomScale, .ms = trainZoomMs});
     scope_.after(endScreenDelayMs, [this] {
         host_.hideButtons();
         host_.hideMoreGames();

@@ -6,7 +6,7 @@ namespace {
 constexpr double packHintHeight = 100;
 constexpr engine::Point boardHint{640, 100};
 constexpr engine::Tween knifeReturn{.to = engine::Point{957, 610}, .ms = 1000};
-constexpr double endMs = 1000;
+constexpr double chopEndMs = 1000;
 
 }  // namespace
 
@@ -50,7 +50,7 @@ void Chop::putKnifeBack() {
     scope_.tween(knife_, knifeReturn, [this] {
         play::showShadow(knife_, true);
         if (!board_.atEnd()) return offerPack();
-        finish(endMs);
+        finish(chopEndMs);
     });
 }
 

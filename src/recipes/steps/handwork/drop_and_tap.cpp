@@ -4,15 +4,15 @@ namespace recipes {
 namespace {
 
 constexpr Slide boardEntrance{"bowl", {560, 580}};
-constexpr Slide itemEntrance{"item1", {1070, 510}};
-constexpr double itemHintHeight = 150;
+constexpr Slide dropAndTapItemEntrance{"item1", {1070, 510}};
+constexpr double dropAndTapItemHintHeight = 150;
 
 }  // namespace
 
 DropAndTap::DropAndTap(StepHost& host, const Data& data)
     : TappingStep(host, data.clip), board_(view_.child("bowl")), item_(view_.child("item1")) {
-    slideIn({boardEntrance, itemEntrance},
-            [this] { arm(item_, itemHintHeight, play::Glow::OnHover, [this] { takeItem(); }); });
+    slideIn({boardEntrance, dropAndTapItemEntrance},
+            [this] { arm(item_, dropAndTapItemHintHeight, play::Glow::OnHover, [this] { takeItem(); }); });
 }
 
 void DropAndTap::takeItem() {

@@ -4,8 +4,8 @@ namespace recipes {
 namespace {
 
 constexpr int cups = 4;
-constexpr double hintHeight = 150;
-constexpr double endMs = 1000;
+constexpr double garnishHintHeight = 150;
+constexpr double garnishEndMs = 1000;
 
 }  // namespace
 
@@ -13,7 +13,7 @@ Garnish::Garnish(StepHost& host, const Data& data) : Step(host, data.clip) {
     scope_.after(0, [this] { offerFruit(); });
     scope_.onCall(view_, "filled", [this] {
         if (++garnished_ < cups) return offerFruit();
-        finish(endMs);
+        finish(garnishEndMs);
     });
 }
 
@@ -21,14 +21,14 @@ Garnish::Garnish(StepHost& host, const Data& data) : Step(host, data.clip) {
 void Garnish::offerFruit() {
     for (int number = 1; number <= cups; ++number) {
         engine::Clip& fruit = view_.clip(engine::numbered("item", number));
-        if (fruit.visible()) arm(fruit, hintHeight, play::Glow::Lingers, [this, &fruit] { take(fruit); });
+        if (fruit.visible()) arm(fruit, garnishHintHeight, play::Glow::Lingers, [this, &fruit] { take(fruit); });
     }
 }
 
 void Garnish::take(engine::Clip& fruit) {
     playSound("btpress");
     for (int number = 1; number <= cups; ++number) {
-        if (isFree(number)) hint_.showAbove(cup(number), hintHeight);
+        if (isFree(number)) hint_.showAbove(cup(number), garnishHintHeight);
     }
     carrier_.pickUp(fruit, [this, &fruit] { drop(fruit); });
 }

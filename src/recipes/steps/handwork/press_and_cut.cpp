@@ -4,10 +4,10 @@ namespace recipes {
 namespace {
 
 constexpr int spots = 6;
-constexpr double itemHintHeight = 150;
+constexpr double pressAndCutItemHintHeight = 150;
 constexpr double boxHintHeight = 200;
 constexpr engine::Tween cutterToRest{.to = engine::Point{943, 518}, .ms = 1000};
-constexpr double endMs = 1000;
+constexpr double pressAndCutEndMs = 1000;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ PressAndCut::PressAndCut(StepHost& host, const Data& data)
 }
 
 void PressAndCut::offer(engine::Node& item, engine::Action released) {
-    arm(item, itemHintHeight, play::Glow::OnHover, [this, &item, released = std::move(released)] {
+    arm(item, pressAndCutItemHintHeight, play::Glow::OnHover, [this, &item, released = std::move(released)] {
         hint_.showAbove(box_, boxHintHeight);
         carrier_.pickUp(item, released);
     });
@@ -53,7 +53,7 @@ void PressAndCut::dropCutter() {
     scope_.tween(cutter_, cutterToRest, [this] {
         cutter_.show();
         play::showShadow(cutter_, true);
-        finish(endMs);
+        finish(pressAndCutEndMs);
     });
 }
 

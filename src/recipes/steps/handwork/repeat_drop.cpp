@@ -4,27 +4,27 @@ namespace recipes {
 namespace {
 
 constexpr Slide targetEntrance{"bowl", {500, 500}};
-constexpr Slide itemEntrance{"item1", {1060, 540}};
-constexpr double hintHeight = 100;
+constexpr Slide repeatDropItemEntrance{"item1", {1060, 540}};
+constexpr double repeatDropHintHeight = 100;
 constexpr int usedFrame = 2;
-constexpr engine::Point returnOffset{0, -80};
-constexpr double endMs = 1000;
+constexpr engine::Point repeatDropReturnOffset{0, -80};
+constexpr double repeatDropEndMs = 1000;
 
 }  // namespace
 
 RepeatDrop::RepeatDrop(StepHost& host, const Data& data)
     : Step(host, data.clip), target_(view_.clip("bowl")), item_(view_.clip("item1")) {
-    slideIn({targetEntrance, itemEntrance},
-            [this] { arm(item_, hintHeight, play::Glow::None, [this] { takeItem(); }); });
+    slideIn({targetEntrance, repeatDropItemEntrance},
+            [this] { arm(item_, repeatDropHintHeight, play::Glow::None, [this] { takeItem(); }); });
     scope_.onCall(target_, "again", [this] {
-        hint_.showAbove(target_, hintHeight);
+        hint_.showAbove(target_, repeatDropHintHeight);
         carrier_.carry(item_, [this] { drop(); });
     });
     scope_.onCall(target_, "done", [this] { putBack(); });
 }
 
 void RepeatDrop::takeItem() {
-    hint_.showAbove(target_, hintHeight);
+    hint_.showAbove(target_, repeatDropHintHeight);
     carrier_.pickUp(item_, [this] { drop(); });
 }
 
@@ -36,8 +36,8 @@ void RepeatDrop::drop() {
 
 void RepeatDrop::putBack() {
     item_.gotoAndStop(usedFrame);
-    carrier_.showAgainAt(target_.position() + returnOffset);
-    carrier_.sendHome([this] { finish(endMs); });
+    carrier_.showAgainAt(target_.position() + repeatDropReturnOffset);
+    carrier_.sendHome([this] { finish(repeatDropEndMs); });
 }
 
 }  // namespace recipes

@@ -17,7 +17,7 @@ constexpr int doneFrame = 60;
 constexpr engine::Rect rubRectangle{400, 350, 500, 250};
 constexpr double edgeInset = 10;
 constexpr double admireMs = 600;
-constexpr double endMs = 800;
+constexpr double rubEndMs = 800;
 
 double keptBetween(double place, double low, double high) {
     if (place <= low) return low + edgeInset;
@@ -92,7 +92,7 @@ void Rub::end() {
     tool_.hide();
     scope_.after(admireMs, [this] {
         bar_.hide();
-        finish(endMs);
+        finish(rubEndMs);
     });
 }
 

@@ -1,23 +1,22 @@
 #include "recipes/steps/handwork/scoop_and_pipe.h"
 
+#include "recipes/steps/scoop.h"
+
 namespace recipes {
 namespace {
 
 constexpr int cones = 6;
-constexpr int emptyFrame = 1;
 constexpr int fullFrame = 2;
-constexpr double levelAngle = -10;
-constexpr double dippingAngle = -33;
-constexpr double hintHeight = 150;
+constexpr double scoopAndPipeHintHeight = 150;
 /// Above the box. The fingertip rests on the rim of a back cone, where the bag goes into that cone and no other.
 constexpr double bagHintHeight = 200;
 constexpr engine::Point bowlHint{0, -200};
 constexpr engine::Point beakerHint{50, -100};
 constexpr engine::Tween scoopReturn{.to = engine::Point{922, 606}, .rotation = 0, .ms = 1000};
 constexpr engine::Tween bagReturn{.to = engine::Point{837, 511}, .ms = 1000};
-constexpr double readyMs = 1;
-constexpr double landingMs = 300;
-constexpr double endMs = 2000;
+constexpr double scoopAndPipeReadyMs = 1;
+constexpr double scoopAndPipeLandingMs = 300;
+constexpr double scoopAndPipeEndMs = 2000;
 
 }  // namespace
 
@@ -29,14 +28,14 @@ ScoopAndPipe::ScoopAndPipe(StepHost& host, const Data& data)
       lining_(beaker_.clip("ss")),
       bag_(view_.clip("creamblw")),
       box_(view_.child("box")) {
-    scope_.after(readyMs, [this] { offerScoop(); });
+    scope_.after(scoopAndPipeReadyMs, [this] { offerScoop(); });
     scope_.onCall(bowl_, "scooped", [this] { carryScoop(fullFrame, levelAngle); });
     scope_.onCall(lining_, "landed", [this] { onScoopLanded(); });
     scope_.onCall(box_, "filled", [this](engine::Clip& cone) { onConeFilled(cone); });
 }
 
 void ScoopAndPipe::offerScoop() {
-    arm(scoop_, hintHeight, play::Glow::None, [this] {
+    arm(scoop_, scoopAndPipeHintHeight, play::Glow::None, [this] {
         play::showShadow(scoop_, false);
         carryScoop(emptyFrame, levelAngle);
     });
@@ -88,7 +87,7 @@ void ScoopAndPipe::dropBag() {
     if (number == 0) return;
     handOver();
     cone(number).nextFrame();
-    scope_.after(landingMs, [this, number] { tapThrough(cone(number)); });
+    scope_.after(scoopAndPipeLandingMs, [this, number] { tapThrough(cone(number)); });
 }
 
 void ScoopAndPipe::tapThrough(engine::Clip& cone) {
@@ -107,7 +106,7 @@ void ScoopAndPipe::onConeFilled(engine::Clip& cone) {
     bag_.show();
     if (++filled_ == cones) {
         scenery_.tween(bag_, bagReturn, [this] { hangBag(); });
-        return finish(endMs);
+        return finish(scoopAndPipeEndMs);
     }
     scope_.tween(bag_, bagReturn, [this] {
         hangBag();

@@ -3,21 +3,21 @@
 namespace recipes {
 namespace {
 
-constexpr double hintHeight = 150;
-constexpr double endMs = 1000;
+constexpr double tappingHintHeight = 150;
+constexpr double tappingEndMs = 1000;
 
 }  // namespace
 
 void TappingStep::tapToAdvance(engine::Node& vessel, engine::Clip& content, Overlay gesture) {
     host_.showOverlay(gesture);
-    hint_.showAbove(vessel, hintHeight);
+    hint_.showAbove(vessel, tappingHintHeight);
     vessel.setHandCursor(true);
     scope_.onPress(vessel, [this, &vessel, &content] {
         content.nextFrame();
         if (!content.atEnd()) return;
         vessel.setHandCursor(false);
         host_.hideOverlay();
-        finish(endMs);
+        finish(tappingEndMs);
     });
 }
 

@@ -4,13 +4,12 @@ namespace recipes {
 namespace {
 
 constexpr int pieces = 6;
-constexpr int emptyFrame = 1;
 constexpr Slide bowlEntrance{"bowl", {350, 490}};
 constexpr Slide plateEntrance{"bowl1", {900, 600}};
 constexpr Slide plateExit{"bowl1", {1800, 520}};
 constexpr Slide blenderEntrance{"bolw3", {880, 440}};
 constexpr double plateHintHeight = 150;
-constexpr double hintHeight = 100;
+constexpr double transferHintHeight = 100;
 constexpr double lidMs = 1000;
 
 }  // namespace
@@ -36,7 +35,7 @@ void Transfer::offerPieces() {
 
 void Transfer::takePiece(engine::Node& piece) {
     piece.hide();
-    hint_.showAbove(bowl_, hintHeight);
+    hint_.showAbove(bowl_, transferHintHeight);
     carrier_.carry(carriedPiece_, [this] { dropPiece(); });
 }
 
@@ -47,12 +46,12 @@ void Transfer::dropPiece() {
     content.nextFrame();
     if (content.frame() < emptyFrame + pieces) return offerPieces();
     slideInTurn({plateExit, blenderEntrance},
-                [this] { arm(bowl_, hintHeight, play::Glow::OnHover, [this] { liftContent(); }); });
+                [this] { arm(bowl_, transferHintHeight, play::Glow::OnHover, [this] { liftContent(); }); });
 }
 
 void Transfer::liftContent() {
     bowl_.clip("s").gotoAndStop(emptyFrame);
-    hint_.showAbove(blender_, hintHeight);
+    hint_.showAbove(blender_, transferHintHeight);
     carrier_.carry(carriedContent_, [this] { dropContent(); });
 }
 

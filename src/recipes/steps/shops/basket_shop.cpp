@@ -9,14 +9,14 @@ using engine::Node;
 using engine::Point;
 
 constexpr Point aboveBasket{0, -80};
-constexpr int checkoutFrame = 2;
-constexpr double firstScanDelayMs = 500;
+constexpr int basketCheckoutFrame = 2;
+constexpr double basketFirstScanDelayMs = 500;
 
-constexpr Point zoomShift{-950, 100};
+constexpr Point basketZoomShift{-950, 100};
 constexpr double zoomGrowth = 1.2;
-constexpr double zoomMs = 1000;
+constexpr double basketZoomMs = 1000;
 constexpr double listDrop = 400;
-constexpr double slideMs = 500;
+constexpr double basketSlideMs = 500;
 constexpr Point basketLifted{655, 495};
 constexpr Point basketSetDown{655, 720};
 
@@ -56,9 +56,9 @@ void BasketShop::leaveShelves() {
 }
 
 void BasketShop::turnToCheckout() {
-    view_.gotoAndStop(checkoutFrame);
+    view_.gotoAndStop(basketCheckoutFrame);
     view_.child("hand_mc").hide();
-    scope_.after(firstScanDelayMs, [this] {
+    scope_.after(basketFirstScanDelayMs, [this] {
         openCheckout(
 
             list_.size());
@@ -72,9 +72,10 @@ void BasketShop::zoomToCheckout() {
     store.child("bucket").hide();
     basket.child("hand_mc").hide();
     basket.moveTo(basketLifted);
-    scope_.tween(store, {.to = store.position() + zoomShift, .scale = store.scaleX() + zoomGrowth, .ms = zoomMs});
-    scope_.tween(list, {.y = list.y() + listDrop, .ms = slideMs});
-    scope_.tween(basket, {.to = basketSetDown, .ms = slideMs}, [this, &store, &basket] {
+    scope_.tween(store,
+                 {.to = store.position() + basketZoomShift, .scale = store.scaleX() + zoomGrowth, .ms = basketZoomMs});
+    scope_.tween(list, {.y = list.y() + listDrop, .ms = basketSlideMs});
+    scope_.tween(basket, {.to = basketSetDown, .ms = basketSlideMs}, [this, &store, &basket] {
         openCheckout({.scanner = store.child("scaner"),
                       .hand = basket.child("hand_mc"),
                       .blocker = view_.child("stop_mc"),

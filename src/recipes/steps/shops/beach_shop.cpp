@@ -13,7 +13,7 @@ constexpr double coinMs = 500;
 constexpr Point homeView{1338, 400};
 constexpr Point secondView{818, 400};
 constexpr double scrollMs = 1000;
-constexpr double hintHeight = 60;
+constexpr double beachHintHeight = 60;
 
 constexpr double firstTurnMs = 1100;
 constexpr double turnEveryMs = 2000;
@@ -22,9 +22,9 @@ constexpr double swingMs = 200;
 
 constexpr int cupboardOpen = 9;
 constexpr int payFrame = 2;
-constexpr int checkoutFrame = 3;
+constexpr int beachCheckoutFrame = 3;
 constexpr double paidPauseMs = 2000;
-constexpr double firstScanDelayMs = 1000;
+constexpr double beachFirstScanDelayMs = 1000;
 
 }  // namespace
 
@@ -88,7 +88,7 @@ void BeachShop::scrollAway() {
 
 void BeachShop::hintInSecondView() {
     const bool wanted = list_.wants(data_.hinted);
-    hint_.showAbove(wanted ? store_.child(engine::numbered("it", data_.hinted)) : view_.child("hit1"), hintHeight);
+    hint_.showAbove(wanted ? store_.child(engine::numbered("it", data_.hinted)) : view_.child("hit1"), beachHintHeight);
 }
 
 void BeachShop::scrollHome() {
@@ -155,8 +155,8 @@ void BeachShop::pay() {
         return;
     }
     view_.child("pl").hide();
-    scope_.after(paidPauseMs, [this] { view_.gotoAndStop(checkoutFrame); });
-    scope_.after(paidPauseMs + firstScanDelayMs, [this] {
+    scope_.after(paidPauseMs, [this] { view_.gotoAndStop(beachCheckoutFrame); });
+    scope_.after(paidPauseMs + beachFirstScanDelayMs, [this] {
         openCheckout(
 
             data_.scans);

@@ -7,12 +7,12 @@ namespace {
 
 using engine::Node;
 
-constexpr double startDelayMs = 10;
+constexpr double coneShopStartDelayMs = 10;
 constexpr double fadeMs = 500;
 constexpr double popDelayMs = 200;
 constexpr double popMs = 300;
 constexpr double pagePauseMs = 2000;
-constexpr double endDelayMs = 3000;
+constexpr double coneShopEndDelayMs = 3000;
 
 }  // namespace
 
@@ -21,7 +21,7 @@ ConeShop::ConeShop(StepHost& host, std::string_view clip, const ListPages& list,
       entryScale_(listEntry(1).scaleX()) {
     view_.child("panel").setAlpha(0);
     collapsePage();
-    scope_.after(startDelayMs, [this] {
+    scope_.after(coneShopStartDelayMs, [this] {
         host_.hideButtons();
         scope_.tween(view_.child("panel"), {.alpha = 1, .ms = fadeMs}, [this] { openPage(); });
     });
@@ -29,7 +29,7 @@ ConeShop::ConeShop(StepHost& host, std::string_view clip, const ListPages& list,
 
 void ConeShop::fadeInWithList(Node& node) {
     node.setAlpha(0);
-    scope_.tween(node, {.alpha = 1, .ms = fadeMs, .delay = startDelayMs});
+    scope_.tween(node, {.alpha = 1, .ms = fadeMs, .delay = coneShopStartDelayMs});
 }
 
 Node& ConeShop::listEntry(int row) const {
@@ -82,7 +82,7 @@ void ConeShop::openCheckout(int scans) {
 }
 
 void ConeShop::openCheckout(const Checkout::Parts& parts, int scans) {
-    checkout_.emplace(scope_, parts, scans, [this] { finish(endDelayMs); });
+    checkout_.emplace(scope_, parts, scans, [this] { finish(coneShopEndDelayMs); });
 }
 
 }  // namespace recipes

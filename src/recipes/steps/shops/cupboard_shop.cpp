@@ -11,7 +11,7 @@ constexpr engine::Point markPlace{617, 349};
 constexpr double foldMs = 500;
 /// A product lands this much smaller in scale than its entry.
 constexpr double entryMargin = 0.2;
-constexpr double endDelayMs = 1000;
+constexpr double cupboardEndDelayMs = 1000;
 
 }  // namespace
 
@@ -86,7 +86,7 @@ void CupboardShop::pickRight(Node& product, const ShoppingList::Entry& entry) {
     blockProps(true);
     praise();
     fly(flyer, flight, [this, &flyer, &panel] { land(flyer, panel); });
-    if (list_.done()) finish(endDelayMs);
+    if (list_.done()) finish(cupboardEndDelayMs);
 }
 
 void CupboardShop::land(Node& product, Node& entry) {

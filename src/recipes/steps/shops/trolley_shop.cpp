@@ -9,9 +9,9 @@ using engine::Node;
 
 constexpr int shopFrame = 2;
 constexpr double listDelayMs = 2500;
-constexpr double unfoldMs = 500;
+constexpr double listUnfoldMs = 500;
 constexpr engine::Tween listFading{.alpha = 0, .ms = 500, .delay = 700};
-constexpr double endDelayMs = 1200;
+constexpr double trolleyEndDelayMs = 1200;
 
 }  // namespace
 
@@ -36,7 +36,7 @@ void TrolleyShop::enter() {
     const double openWidth = entries().front()->scaleX();
     for (Node* entry : entries()) entry->set(engine::Property::ScaleX, 0);
     scope_.after(listDelayMs, [this, openWidth] {
-        tweenInTurn(scope_, entries(), {.scaleX = openWidth, .ms = unfoldMs}, [this] {
+        tweenInTurn(scope_, entries(), {.scaleX = openWidth, .ms = listUnfoldMs}, [this] {
             host_.showButtons();
             offer(view_.child("store"), data_.wanted);
             offer(view_.child("store"), data_.neverWanted, play::Glow::None);
@@ -57,7 +57,7 @@ void TrolleyShop::pickRight(Node& product, const ShoppingList::Entry& entry) {
     praise();
     if (!list_.done()) return;
     for (Node* picture : entries()) scenery_.tween(*picture, listFading);
-    finish(endDelayMs);
+    finish(trolleyEndDelayMs);
 }
 
 void TrolleyShop::land(Node& product, int entry) {
