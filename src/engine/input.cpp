@@ -264,8 +264,43 @@ void Input::tick() {
     if (movedThisFrame_) {
         deliver(Pointer::Move, *pointAt(position_));
     } else if (seen_ && pickedAtRevision_ != stage_.revision()) {
-        pointAt(position_);
+        if (changeMayReachPointer()) {
+            pointAt(position_);
+        } else {
+            pickedAtRevision_ = stage_.revision();
+            looked();
+        }
     }
+}
+
+void Input::changing(Node& node, bool moving) {
+    if (!seen_ || changesLost_ || node.changedAfterLook_ == looks_) return;
+    // The bounds of a changed node hold what lies within it, before and after, while it stays there.
+    for (const Node* outer = moving ? nullptr : node.parent(); outer; outer = outer->parent()) {
+        if (outer->changedAfterLook_ == looks_) return;
+    }
+    node.changedAfterLook_ = looks_;
+    if (changes_.size() == followedChanges) {
+        changesLost_ = true;
+        changes_.clear();
+        return;
+    }
+    changes_.push_back({.node = Handle<>(node), .before = node.onStage() ? node.bounds() : Rect{}});
+}
+
+bool Input::changeMayReachPointer() const {
+    if (changesLost_ || dragged()) return true;
+    // Bounds hold all that a node and its children are drawn or touched in; the margin takes in rounding.
+    const auto reaches = [&](const Rect& area) { return area.grown(1).contains(position_); };
+    return std::ranges::any_of(changes_, [&](const Change& change) {
+        return reaches(change.before) || (change.node && change.node->onStage() && reaches(change.node->bounds()));
+    });
+}
+
+void Input::looked() {
+    ++looks_;
+    changes_.clear();
+    changesLost_ = false;
 }
 
 std::shared_ptr<Node> Input::pointAt(Point position) {
@@ -275,6 +310,7 @@ std::shared_ptr<Node> Input::pointAt(Point position) {
     auto target = under(position).shared_from_this();
     hover(*target);
     pickedAtRevision_ = stage_.revision();
+    looked();
     return target;
 }
 

@@ -83,7 +83,21 @@ private:
         bool inkAt(const Matrix& place, Point position) const;
     };
 
+    /// A node that changed since the pointer last looked, and where it lay before.
+    struct Change {
+        Handle<> node;
+        Rect before;
+    };
+    /// Beyond this many changed nodes, a resting pointer looks again whatever changed.
+    static constexpr std::size_t followedChanges = 32;
+
     std::shared_ptr<Job> startDrag(Node& node, bool lockCentre);
+    /// Notes where a node lies before it changes: a resting pointer looks again only if a change may have reached it.
+    /// `moving` where the node leaves its parent.
+    void changing(Node& node, bool moving);
+    bool changeMayReachPointer() const;
+    /// Starts a new look of the pointer, after which changes count.
+    void looked();
     /// Delivers a held-back move, and notices what has come under the resting pointer.
     void tick();
     /// Moves the pointer and the dragged node, sends over and out, and gives the target.
@@ -110,6 +124,9 @@ private:
     bool movedThisFrame_ = false;
     bool moveHeldBack_ = false;
     std::uint64_t pickedAtRevision_ = 0;
+    std::uint64_t looks_ = 1;
+    std::vector<Change> changes_;
+    bool changesLost_ = false;
     std::vector<Handle<>> pressed_;
     std::vector<Handle<>> underPointer_;
     Handle<> hovered_;

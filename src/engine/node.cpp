@@ -81,6 +81,7 @@ void Node::add(Node& node) {
 
 void Node::insert(Node& node, std::size_t depth) {
     const auto held = node.shared_from_this();
+    stage_.changing(node, true);
     if (node.parent_) {
         node.parent_->countPlayingClips(-std::int64_t{node.playingClips_});
         std::erase(node.parent_->children_, held);
@@ -88,17 +89,16 @@ void Node::insert(Node& node, std::size_t depth) {
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(depth, children_.size())), held);
     node.parent_ = this;
     countPlayingClips(node.playingClips_);
-    stage_.touch();
 }
 
 void Node::remove() {
     if (!parent_) return;
     const auto self = shared_from_this();
+    stage_.changing(*this, true);
     stage_.retire(self);
     parent_->countPlayingClips(-std::int64_t{playingClips_});
     std::erase(parent_->children_, self);
     parent_ = nullptr;
-    stage_.touch();
 }
 
 void Node::countPlayingClips(std::int64_t change) {
@@ -130,8 +130,8 @@ std::vector<std::shared_ptr<Node>> Node::lineage() {
 template <class T>
 void Node::change(T& member, const T& value) {
     if (member == value) return;
+    if (!parent_ || parent_->shown()) stage_.changing(*this);
     member = value;
-    if (!parent_ || parent_->shown()) stage_.touch();
 }
 
 void Node::set(Property property, double value) {
@@ -178,13 +178,13 @@ void Node::setGlow(bool glowing) {
 
 void Node::erase(Circle hole) {
     const Matrix toLocal = stageMatrix().inverted();
+    stage_.changing(*this);
     erased_.push_back({toLocal.apply(hole.centre), hole.radius * toLocal.scaleX()});
-    stage_.touch();
 }
 
 void Node::clearErased() {
+    stage_.changing(*this);
     erased_.clear();
-    stage_.touch();
 }
 
 Point Node::effectAnchor() const {
@@ -241,7 +241,7 @@ void Node::setButton(bool button) {
 }
 
 void Node::setButtonState(ButtonState state) {
-    if (button_ && state != buttonState_) stage_.touch();
+    if (button_ && state != buttonState_) stage_.changing(*this);
     buttonState_ = state;
 }
 

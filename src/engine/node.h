@@ -231,6 +231,8 @@ private:
     std::optional<Crop> crop_;
     std::vector<Circle> erased_;
     std::unique_ptr<Hooks> hooks_;
+    /// The last look of the pointer that it changed after.
+    std::uint64_t changedAfterLook_ = 0;
 };
 
 /// A reference that knows when its node is gone.

@@ -52,7 +52,11 @@ public:
 
     /// Grows whenever the picture may have changed.
     std::uint64_t revision() const { return revision_; }
-    void touch() { ++revision_; }
+    /// Tells that the node, or what lies within it, is about to change; `moving` where it is to leave its parent.
+    void changing(Node& node, bool moving = false) {
+        ++revision_;
+        input_.changing(node, moving);
+    }
     std::uint64_t nextNodeId() { return ++nodesMade_; }
     /// How many nodes have been made so far.
     std::uint64_t nodesMade() const { return nodesMade_; }

@@ -23,8 +23,9 @@ void TextField::setStyle(const TextStyle& style) {
 }
 
 void TextField::setBox(const Rect& box) {
-    box_ = box;
+    // Told before, so that the box it leaves counts as changed too.
     changed();
+    box_ = box;
 }
 
 void TextField::setLabel(Label label) {
@@ -48,7 +49,7 @@ std::string TextField::linkAt(Point onStage) const {
 
 void TextField::changed() {
     ++revision_;
-    stage().touch();
+    stage().changing(*this);
 }
 
 }  // namespace engine

@@ -75,6 +75,44 @@ TEST_F(Pointing, AThingOfManyDrawingsIsHoveredAndClickedAsOne) {
     EXPECT_THAT(log, ElementsAre("over", "click", "out"));
 }
 
+TEST_F(Pointing, TheRestingPointerNoticesWhatComesUnderItOrLeavesIt) {
+    Node& plate = table.child("plate");
+    for (Node* node : {&plate, &cup}) {
+        note(*node, Pointer::Over, node->name() + " over");
+        note(*node, Pointer::Out, node->name() + " out");
+    }
+    input.move({900, 600});
+    const std::vector<std::pair<std::function<void()>, std::vector<std::string>>> steps{
+        {[&] {
+             plate.moveTo({900, 600});
+         },
+         {"plate over"}},
+        {[&] { tray.setRotation(10); }, {}},
+        {[&] {
+             plate.moveTo({200, 200});
+         },
+         {"plate out"}},
+        // Moved while its parent had changed, then carried to another parent under the pointer.
+        {[&] {
+             tray.setAlpha(0.5);
+             cup.moveTo({900, 600});
+             table.add(cup);
+         },
+         {"cup over"}},
+        {[&] {
+             cup.moveTo({0, 0});
+             for (int step = 0; step < 40; ++step) tray.child("handle").setX(step);
+         },
+         {"cup out"}},
+    };
+    for (const auto& [change, heard] : steps) {
+        log.clear();
+        change();
+        waitFrames(1);
+        EXPECT_EQ(log, heard);
+    }
+}
+
 TEST_F(Pointing, ADragOutlivesTheReleaseAndMovesBeforeThePick) {
     scope.drag(cup);
     note(cup, Pointer::Release, "cup");
