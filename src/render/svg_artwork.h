@@ -36,9 +36,9 @@ public:
     /// Parsed documents of this drawing that are kept, for tests of what it holds on to.
     std::size_t parsedCount() const;
 
+private:
     class Parsed;
 
-private:
     /// A coarse map of where there is ink, which makes thin things a little easier to touch.
     struct InkMap {
         double scale = 1;
