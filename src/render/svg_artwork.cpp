@@ -20,6 +20,8 @@ constexpr RsvgRectangle viewport{-reach, -reach, 2 * reach, 2 * reach};
 constexpr engine::Color defaultColor{0xff8fb1};
 /// Cells all around what a coarse painting found, that hold what is too faint to leave a trace in one.
 constexpr int faintCells = 2;
+/// Of the colours and fills that a drawing is painted in, how many keep their parsed documents.
+constexpr std::size_t keptDocuments = 4;
 
 /// Throws where librsvg would not measure or paint a drawing that it has read, with its reason.
 void check(gboolean done, GError* error, const std::string& name) {
@@ -80,7 +82,8 @@ Cells traceOn(RsvgHandle* svg, const Grid& grid, const Cells& block, const std::
     cairo_scale(canvas.get(), grid.scale, grid.scale);
     cairo_translate(canvas.get(), -grid.over.x, -grid.over.y);
     GError* error = nullptr;
-    check(rsvg_handle_render_document(svg, canvas.get(), &viewport, &error), error, name);
+    const gboolean painted = rsvg_handle_render_document(svg, canvas.get(), &viewport, &error);
+    check(painted, error, name);
     cairo_surface_flush(surface.get());
     const unsigned char* data = cairo_image_surface_get_data(surface.get());
     const int stride = cairo_image_surface_get_stride(surface.get());
@@ -117,6 +120,68 @@ Cells fineEdges(RsvgHandle* svg, const Grid& coarse, const Cells& rough, const G
 
 }  // namespace
 
+/// The parsed documents of a drawing in one colour and fills: as many as have been painted at the same time, since
+/// librsvg paints from one handle on one thread at a time.
+class SvgArtwork::Parsed {
+public:
+    Parsed(std::optional<engine::Color> color, std::string fills, std::string document, std::string name)
+        : color_(color), fills_(std::move(fills)), document_(std::move(document)), name_(std::move(name)) {}
+
+    bool holds(std::optional<engine::Color> color, const std::string& fills) const {
+        return color_ == color && fills_ == fills;
+    }
+
+    /// Runs `use` with a handle that no other thread uses meanwhile.
+    template <class Use>
+    decltype(auto) with(Use use) {
+        Svg svg = take();
+        struct GiveBack {
+            Parsed& parsed;
+            Svg& svg;
+            ~GiveBack() { parsed.giveBack(std::move(svg)); }
+        } giveBack{*this, svg};
+        return use(svg.get());
+    }
+
+    void paint(cairo_t* canvas) {
+        with([&](RsvgHandle* svg) {
+            GError* error = nullptr;
+            const gboolean painted = rsvg_handle_render_document(svg, canvas, &viewport, &error);
+            check(painted, error, name_);
+        });
+    }
+
+    std::size_t count() const {
+        const std::lock_guard lock(mutex_);
+        return free_.size();
+    }
+
+private:
+    Svg take() {
+        {
+            const std::lock_guard lock(mutex_);
+            if (!free_.empty()) {
+                Svg svg = std::move(free_.back());
+                free_.pop_back();
+                return svg;
+            }
+        }
+        return parse(document_, name_);
+    }
+
+    void giveBack(Svg svg) {
+        const std::lock_guard lock(mutex_);
+        free_.push_back(std::move(svg));
+    }
+
+    std::optional<engine::Color> color_;
+    std::string fills_;
+    std::string document_;
+    std::string name_;
+    mutable std::mutex mutex_;
+    std::vector<Svg> free_;
+};
+
 SvgArtwork::SvgArtwork(Sheets& sheets, std::string name)
     : sheets_(sheets),
       name_(std::move(name)),
@@ -141,15 +206,17 @@ void SvgArtwork::measure() const {
         return;
     }
     try {
+        // Not kept: most drawings are measured ahead, and far fewer are painted.
+        const Svg svg = parse(document({}, ""), name_);
         RsvgRectangle ink{};
         RsvgRectangle logical{};
         GError* error = nullptr;
-        const gboolean measured = rsvg_handle_get_geometry_for_layer(parse(document({}, ""), name_).get(), "#drawing",
-                                                                     &viewport, &ink, &logical, &error);
+        const gboolean measured =
+            rsvg_handle_get_geometry_for_layer(svg.get(), "#drawing", &viewport, &ink, &logical, &error);
         check(measured, error, name_);
         const engine::Rect geometry{ink.x, ink.y, ink.width, ink.height};
         // The geometry counts whole where a clip path cuts most of it away.
-        bounds_ = Bounds{geometry, clipped_ ? shownPart(geometry) : geometry};
+        bounds_ = Bounds{geometry, clipped_ ? shownPart(svg.get(), geometry) : geometry};
     } catch (const engine::AssetError& error) {
         // Told once, since a drawing is measured once; with no bounds it is painted as nothing, and ends no game.
         engine::debugLine(fmt::format("{}, and shows as nothing", error.what()));
@@ -157,14 +224,12 @@ void SvgArtwork::measure() const {
     }
 }
 
-engine::Rect SvgArtwork::shownPart(const engine::Rect& measured) const {
+engine::Rect SvgArtwork::shownPart(RsvgHandle* svg, const engine::Rect& measured) const {
     if (measured.empty()) return measured;
-    const Svg svg = parse(document({}, ""), name_);
     const Grid fine(measured, 1024);
     const Grid coarse(measured, 128);
-    const Cells rough = traceOn(svg.get(), coarse, coarse.all(), name_);
-    Cells ink =
-        rough.empty() ? traceOn(svg.get(), fine, fine.all(), name_) : fineEdges(svg.get(), coarse, rough, fine, name_);
+    const Cells rough = traceOn(svg, coarse, coarse.all(), name_);
+    Cells ink = rough.empty() ? traceOn(svg, fine, fine.all(), name_) : fineEdges(svg, coarse, rough, fine, name_);
     if (ink.empty()) return {};
     ink = ink.widened(faintCells);
     return measured.intersection({measured.x + ink.left / fine.scale, measured.y + ink.top / fine.scale,
@@ -183,11 +248,28 @@ bool SvgArtwork::hasInkAt(engine::Point point) const {
 Painter SvgArtwork::painter(std::optional<engine::Color> color, const std::string& fills) const {
     if (bounds().empty()) return [](cairo_t*) {};
     // Where librsvg refuses to paint what measuring it did not refuse, the raster shows as nothing, and is told.
-    return [svg = document(color, fills), name = name_](cairo_t* canvas) {
-        GError* error = nullptr;
-        const gboolean painted = rsvg_handle_render_document(parse(svg, name).get(), canvas, &viewport, &error);
-        check(painted, error, name);
-    };
+    return [parsed = parsed(color, fills)](cairo_t* canvas) { parsed->paint(canvas); };
+}
+
+std::shared_ptr<SvgArtwork::Parsed> SvgArtwork::parsed(std::optional<engine::Color> color,
+                                                       const std::string& fills) const {
+    const std::lock_guard lock(parsedMutex_);
+    auto found = std::ranges::find_if(parsed_, [&](const auto& parsed) { return parsed->holds(color, fills); });
+    if (found == parsed_.end()) {
+        // Painters in flight keep the documents that are let go of here until they are done.
+        if (parsed_.size() == keptDocuments) parsed_.pop_back();
+        parsed_.push_back(std::make_shared<Parsed>(color, fills, document(color, fills), name_));
+        found = std::prev(parsed_.end());
+    }
+    std::rotate(parsed_.begin(), found, std::next(found));
+    return parsed_.front();
+}
+
+std::size_t SvgArtwork::parsedCount() const {
+    const std::lock_guard lock(parsedMutex_);
+    std::size_t count = 0;
+    for (const auto& parsed : parsed_) count += parsed->count();
+    return count;
 }
 
 std::string SvgArtwork::document(std::optional<engine::Color> color, const std::string& fills) const {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <set>
+#include <thread>
+#include <vector>
 
 #include "device/files.h"
 #include "engine/clip.h"
@@ -61,6 +64,16 @@ TEST(Assets, EveryClipLoadsAndDrawsOnEveryFrame) {
     }
 }
 
+/// The pixel at the origin of what a painter paints at its own size.
+std::uint32_t paintedAtOrigin(const render::Painter& painter) {
+    const render::Surface surface = render::makeSurface(4, 4);
+    const render::Canvas canvas(cairo_create(surface.get()));
+    cairo_translate(canvas.get(), 2, 2);
+    painter(canvas.get());
+    cairo_surface_flush(surface.get());
+    return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface.get()))[2 * 4 + 2];
+}
+
 /// A studio over one sheet of drawings of its own.
 struct OwnSheet {
     explicit OwnSheet(std::string_view markup) {
@@ -73,14 +86,7 @@ struct OwnSheet {
         return *static_cast<const render::SvgArtwork*>(studio.artwork(name));
     }
     /// The pixel at the origin of a drawing painted at its own size.
-    std::uint32_t paintedAtOrigin(std::string_view name) {
-        const render::Surface surface = render::makeSurface(4, 4);
-        const render::Canvas canvas(cairo_create(surface.get()));
-        cairo_translate(canvas.get(), 2, 2);
-        artwork(name).painter({}, "")(canvas.get());
-        cairo_surface_flush(surface.get());
-        return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface.get()))[2 * 4 + 2];
-    }
+    std::uint32_t paintedAtOrigin(std::string_view name) { return ::paintedAtOrigin(artwork(name).painter({}, "")); }
 
     support::TempFolder folder;
     render::Studio studio{folder.path()};
@@ -206,6 +212,34 @@ TEST(Assets, EveryDrawingHasAllOfItsInkWhereItIsPainted) {
         EXPECT_EQ(inkBeyondItsPaintedBounds(artwork, 1), 0);
         EXPECT_EQ(inkBeyondItsPaintedBounds(artwork, 1.5), 0);
     }
+}
+
+TEST(Assets, ADrawingPaintedAgainAndOnManyThreadsAtOnceKeepsAFewParsedCopiesAndPaintsAlike) {
+    OwnSheet own("<rect id='swatch' width='9' height='9' fill='currentColor'/>");
+    const render::SvgArtwork& swatch = own.artwork("own#swatch");
+    for (int time = 0; time < 10; ++time) EXPECT_EQ(paintedAtOrigin(swatch.painter({}, "")), 0xffff8fb1U);
+    EXPECT_EQ(swatch.parsedCount(), 1U);
+
+    // More colours than it keeps parsed, twice over, each painted on several threads at once.
+    constexpr int threads = 8;
+    for (int round = 0; round < 2; ++round) {
+        for (const std::uint32_t rgb : {0x102030U, 0x405060U, 0x708090U, 0xa0b0c0U, 0xd0e0f0U, 0x123456U}) {
+            const render::Painter painter = swatch.painter(engine::Color{rgb}, "");
+            std::vector<std::uint32_t> painted(threads);
+            std::atomic<int> ready = 0;
+            std::vector<std::thread> painters;
+            for (int i = 0; i < threads; ++i) {
+                painters.emplace_back([&, i] {
+                    for (++ready; ready < threads;) std::this_thread::yield();
+                    painted[static_cast<std::size_t>(i)] = paintedAtOrigin(painter);
+                });
+            }
+            for (std::thread& thread : painters) thread.join();
+            EXPECT_EQ(painted, std::vector<std::uint32_t>(threads, 0xff000000U | rgb)) << std::hex << rgb;
+        }
+    }
+    EXPECT_GE(swatch.parsedCount(), 4U);
+    EXPECT_LE(swatch.parsedCount(), 4U * threads);
 }
 
 }  // namespace
