@@ -225,7 +225,7 @@ void Flattener::narrow(Context& context, Cut::Kind kind, const Rect& rect) const
     }
     if (kind != Cut::Kind::OutsideOval)
         context.limit = rect.empty() ? Rect{} : context.limit.intersection(outerPixels(m.apply(rect)));
-    const std::uint64_t key = mixed(context.cut ? context.cut->key : 1,
+    const std::uint64_t key = mixed(mixed(context.cut ? context.cut->key : 1, static_cast<std::uint64_t>(kind)),
                                     {rect.x, rect.y, rect.width, rect.height, m.a, m.b, m.c, m.d, m.tx, m.ty});
     context.cut = std::make_shared<Cut>(Cut{kind, rect, m, context.cut, key});
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <span>
 #include <utility>
@@ -17,6 +18,8 @@ using engine::Rect;
 
 constexpr engine::Color backdrop{0xfffaf0};
 constexpr double cachedScreens = 2;
+/// The pixels of rectangles kept for copying, as screens.
+constexpr double reprintedScreens = 1;
 constexpr double pi = std::numbers::pi;
 
 void addOval(cairo_t* canvas, const Rect& rect) {
@@ -269,10 +272,13 @@ void paintBox(cairo_t* canvas, const Item& item, const Parts& parts) {
 }  // namespace
 
 Renderer::Renderer(const Studio& studio, int width, int height)
-    : image_(makeSurface(width, height, CAIRO_FORMAT_RGB24)), flattener_(studio, cache_) {}
+    : image_(makeSurface(width, height, CAIRO_FORMAT_RGB24)), flattener_(studio, cache_) {
+    reprints_.reset(static_cast<std::size_t>(width * height * 4 * reprintedScreens));
+}
 
 void Renderer::retarget(unsigned char* pixels, int width, int height, int stride) {
     image_.reset(cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_RGB24, width, height, stride));
+    reprints_.reset(static_cast<std::size_t>(width * height * 4 * reprintedScreens));
     revision_ = 0;
 }
 
@@ -365,16 +371,34 @@ Rect Renderer::area() const {
             static_cast<double>(cairo_image_surface_get_height(image()))};
 }
 
-void Renderer::repaint(const std::vector<Rect>& damage) const {
-    const Canvas canvas(cairo_create(image()));
+void Renderer::repaint(const std::vector<Rect>& damage) {
     // In each rectangle, the lowest item to paint: the topmost that hides all beneath it there, if any.
     std::vector<std::size_t> lowest;
-    Parts bare;
+    std::vector<bool> uncovered;
     for (const Rect& rect : damage) {
         const auto cover =
             std::find_if(shown_.rbegin(), shown_.rend(), [&](const Item& item) { return item.covers(rect); });
         lowest.push_back(cover == shown_.rend() ? 0 : static_cast<std::size_t>(shown_.rend() - cover) - 1);
-        if (cover == shown_.rend()) bare.push_back(rect);
+        uncovered.push_back(cover == shown_.rend());
+    }
+    std::vector<Reprints::Content> contents(damage.begin(), damage.end());
+    for (std::size_t index = 0; index < shown_.size(); ++index) {
+        for (std::size_t rect = 0; rect < damage.size(); ++rect) {
+            if (index >= lowest[rect] && shown_[index].bounds.overlaps(damage[rect])) contents[rect].add(shown_[index]);
+        }
+    }
+    // What a looping animation shows again is copied.
+    std::vector<bool> painting(damage.size());
+    for (std::size_t rect = 0; rect < damage.size(); ++rect) {
+        painting[rect] = !reprints_.reprint(contents[rect], damage[rect], image(), work_.lists);
+        work_.reprinted += !painting[rect];
+    }
+    if (std::ranges::none_of(painting, std::identity{})) return;
+
+    const Canvas canvas(cairo_create(image()));
+    Parts bare;
+    for (std::size_t rect = 0; rect < damage.size(); ++rect) {
+        if (painting[rect] && uncovered[rect]) bare.push_back(damage[rect]);
     }
     if (!bare.empty()) {
         setColor(canvas.get(), backdrop);
@@ -388,7 +412,7 @@ void Renderer::repaint(const std::vector<Rect>& damage) const {
         parts.clear();
         for (std::size_t rect = 0; rect < damage.size(); ++rect) {
             const Rect part = shown_[index].bounds.intersection(damage[rect]);
-            if (index >= lowest[rect] && !part.empty()) parts.push_back(part);
+            if (painting[rect] && index >= lowest[rect] && !part.empty()) parts.push_back(part);
         }
         if (parts.empty()) continue;
         if (const Item& item = shown_[index]; smoothedOverItsPixels(item)) {
@@ -400,6 +424,9 @@ void Renderer::repaint(const std::vector<Rect>& damage) const {
         } else {
             paintRaster(canvas.get(), item, parts);
         }
+    }
+    for (std::size_t rect = 0; rect < damage.size(); ++rect) {
+        if (painting[rect]) reprints_.painted(contents[rect], damage[rect], image(), work_.lists);
     }
 }
 

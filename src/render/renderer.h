@@ -7,6 +7,7 @@
 
 #include "engine/node.h"
 #include "render/display_list.h"
+#include "render/reprints.h"
 
 namespace render {
 
@@ -46,6 +47,8 @@ public:
         std::uint64_t lists = 0;
         /// Pictures in which it painted any pixels.
         std::uint64_t pictures = 0;
+        /// Rectangles that it copied from an earlier picture, as shown there, rather than painted.
+        std::uint64_t reprinted = 0;
     };
     const Work& work() const { return work_; }
     /// The things that the last picture drew from a raster of another shape, as a picture in fast quality does while
@@ -60,8 +63,8 @@ public:
 
 private:
     engine::Rect area() const;
-    /// Paints the rectangles, which do not overlap, afresh.
-    void repaint(const std::vector<engine::Rect>& damage) const;
+    /// Paints the rectangles, which do not overlap, afresh, or copies them from an earlier picture.
+    void repaint(const std::vector<engine::Rect>& damage);
     /// Kept while the pictures show the item.
     const Coverage& coverage(const Item& item) const;
     struct CoverageKey {
@@ -77,6 +80,7 @@ private:
     RasterCache cache_;
     Flattener flattener_;
     DisplayList shown_;
+    Reprints reprints_;
     /// The stage's revision when it was last drawn; 0 while the image holds nothing.
     std::uint64_t revision_ = 0;
     Work work_;

@@ -4,7 +4,8 @@
 // raster.
 //
 // FRESH_TOURS=all compares every fifth picture of every tour. Otherwise, to spare time, every 25th picture of the
-// menus and of the brownies, whose pouring, dragging and cut bowls differed; under the sanitizers the menus only.
+// menus, of the title, whose animations come round again, and of the brownies, whose pouring, dragging and cut bowls
+// differed; under the sanitizers the menus and the title only.
 // A long tour is played in parts side by side: each draws every picture, and compares its share of them.
 
 #include <fmt/core.h>
@@ -45,7 +46,7 @@ class FreshPicture : public testing::TestWithParam<Watch> {};
 TEST_P(FreshPicture, EqualsEveryPictureDrawnFrameByFrame) {
     const Watch& watch = GetParam();
     const bool all = std::getenv("FRESH_TOURS") != nullptr;
-    if (!all && watch.tour != "menus" && (sanitized || watch.tour != "Brownie"))
+    if (!all && watch.tour != "menus" && watch.tour != "title" && (sanitized || watch.tour != "Brownie"))
         GTEST_SKIP() << "FRESH_TOURS=all compares every tour";
     const int comparedEvery = all ? 5 : 25;
     const auto tours = benchmark::tours();

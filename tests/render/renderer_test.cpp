@@ -108,6 +108,46 @@ TEST_F(Rendering, RedrawingOnlyTheDamageGivesTheWholePicture) {
     EXPECT_THAT(renderer.draw(stage.root()), testing::IsEmpty());
 }
 
+TEST_F(Rendering, ALoopShownAgainIsCopiedAndStillEqualsAFreshPicture) {
+    Box& under = things.make<Box>(Rect{150, 240, 40, 40});
+    under.setColor(Color{0x00ff00});
+    things.insert(under, 0);
+    const auto differing = [&] {
+        Renderer fresh(studio, 1280, 768);
+        fresh.draw(stage.root(), Renderer::Quality::Sharp);
+        int count = 0;
+        for (int y = 0; y < 768; ++y) {
+            for (int x = 0; x < 1280; ++x) count += renderer.pixel(x, y) != fresh.pixel(x, y);
+        }
+        return count;
+    };
+    // The square turns to and fro beneath another, as an animation that loops turns it.
+    const auto round = [&](const std::string& after) {
+        for (const double degrees : {0.0, 9.0, 18.0, 9.0}) {
+            left.setRotation(degrees);
+            renderer.draw(stage.root(), Renderer::Quality::Sharp);
+            EXPECT_EQ(differing(), 0) << degrees << " degrees, after " << after;
+        }
+    };
+    round("the first round");
+    round("the second round");
+    const std::uint64_t copied = renderer.work().reprinted;
+    round("the third round");
+    EXPECT_GT(renderer.work().reprinted, copied);
+    // What lies beneath or above it, or the whole, changes once: that round is painted.
+    const std::pair<std::string, Action> changes[] = {
+        {"a colour beneath", [&] { under.setColor(blue); }},
+        {"a move beneath", [&] { under.setX(151); }},
+        {"a move above", [&] { things.child("right").setY(201); }},
+        {"a fading", [&] { things.setAlpha(0.5); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        round(change);
+        round(change + ", again");
+    }
+}
+
 TEST_F(Rendering, ASmallChangeDamagesLittle) {
     renderer.draw(stage.root());
     left.setX(205);

@@ -63,8 +63,15 @@ void decorateAtTheParty(support::Setup setup) {
 
 }  // namespace
 
+/// Long enough for the title's animations to come round four times, as a player who waits there sees them.
+void title(const support::Setup& setup) {
+    support::Player player(setup);
+    player.toTitle();
+    player.wait(20000);
+}
+
 std::vector<Tour> tours() {
-    std::vector<Tour> all{{"menus", menus}};
+    std::vector<Tour> all{{"menus", menus}, {"title", title}};
     for (const recipes::Course& course : recipes::allCourses) {
         const std::string name(course.piecePrefix.substr(0, course.piecePrefix.find('.')));
         all.push_back({name, [&course](const support::Setup& setup) { cook(course, setup); }});
