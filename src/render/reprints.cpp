@@ -11,6 +11,8 @@ namespace {
 constexpr std::uint64_t forgetAfter = 480;
 /// Contents seen once that are remembered at most, some 400 KiB: where more come, nothing comes back.
 constexpr std::size_t mostSeen = 8192;
+/// The share of the budget that one rectangle may take at most.
+constexpr std::size_t largestShare = 8;
 
 /// Whole pixels within the image, or an empty rectangle.
 engine::Rect pixelsOf(const engine::Rect& rect, cairo_surface_t* image) {
@@ -91,11 +93,13 @@ bool Reprints::reprint(const Content& content, const engine::Rect& rect, cairo_s
 void Reprints::painted(const Content& content, const engine::Rect& rect, cairo_surface_t* image,
                        std::uint64_t picture) {
     forgetOld(picture);
-    if (pixelsOf(rect, image).empty() || kept_.contains(content)) return;
+    if (pixelsOf(rect, image).empty()) return;
+    const std::size_t bytes = static_cast<std::size_t>(rect.width * rect.height) * sizeof(std::uint32_t);
+    // A large rectangle is a page coming or going, which seldom comes back the same soon, and would fill the budget.
+    if (bytes > budget_ / largestShare || kept_.contains(content)) return;
     const auto [seen, first] = seen_.try_emplace(content, picture);
     if (first) return;
     seen_.erase(seen);
-    const std::size_t bytes = static_cast<std::size_t>(rect.width * rect.height) * sizeof(std::uint32_t);
     if (bytes_ + bytes > budget_) return;
     Kept& kept = kept_[content];
     kept.lastUse = picture;
