@@ -371,20 +371,25 @@ Rect Renderer::area() const {
             static_cast<double>(cairo_image_surface_get_height(image()))};
 }
 
-void Renderer::repaint(const std::vector<Rect>& damage) {
-    // In each rectangle, the lowest item to paint: the topmost that hides all beneath it there, if any.
-    std::vector<std::size_t> lowest;
-    std::vector<bool> uncovered;
+std::vector<Renderer::Layers> Renderer::layersOf(const std::vector<Rect>& damage) const {
+    std::vector<Layers> layers;
     for (const Rect& rect : damage) {
         const auto cover =
             std::find_if(shown_.rbegin(), shown_.rend(), [&](const Item& item) { return item.covers(rect); });
-        lowest.push_back(cover == shown_.rend() ? 0 : static_cast<std::size_t>(shown_.rend() - cover) - 1);
-        uncovered.push_back(cover == shown_.rend());
+        layers.push_back(cover == shown_.rend()
+                             ? Layers{.lowest = 0, .onBackdrop = true}
+                             : Layers{.lowest = static_cast<std::size_t>(shown_.rend() - cover) - 1});
     }
+    return layers;
+}
+
+void Renderer::repaint(const std::vector<Rect>& damage) {
+    const std::vector<Layers> layers = layersOf(damage);
     std::vector<Reprints::Content> contents(damage.begin(), damage.end());
     for (std::size_t index = 0; index < shown_.size(); ++index) {
         for (std::size_t rect = 0; rect < damage.size(); ++rect) {
-            if (index >= lowest[rect] && shown_[index].bounds.overlaps(damage[rect])) contents[rect].add(shown_[index]);
+            if (index >= layers[rect].lowest && shown_[index].bounds.overlaps(damage[rect]))
+                contents[rect].add(shown_[index]);
         }
     }
     // What a looping animation shows again is copied.
@@ -394,11 +399,18 @@ void Renderer::repaint(const std::vector<Rect>& damage) {
         work_.reprinted += !painting[rect];
     }
     if (std::ranges::none_of(painting, std::identity{})) return;
+    paint(damage, layers, painting);
+    for (std::size_t rect = 0; rect < damage.size(); ++rect) {
+        if (painting[rect]) reprints_.painted(contents[rect], damage[rect], image(), work_.lists);
+    }
+}
 
+void Renderer::paint(const std::vector<Rect>& damage, const std::vector<Layers>& layers,
+                     const std::vector<bool>& painting) const {
     const Canvas canvas(cairo_create(image()));
     Parts bare;
     for (std::size_t rect = 0; rect < damage.size(); ++rect) {
-        if (painting[rect] && uncovered[rect]) bare.push_back(damage[rect]);
+        if (painting[rect] && layers[rect].onBackdrop) bare.push_back(damage[rect]);
     }
     if (!bare.empty()) {
         setColor(canvas.get(), backdrop);
@@ -412,7 +424,7 @@ void Renderer::repaint(const std::vector<Rect>& damage) {
         parts.clear();
         for (std::size_t rect = 0; rect < damage.size(); ++rect) {
             const Rect part = shown_[index].bounds.intersection(damage[rect]);
-            if (painting[rect] && index >= lowest[rect] && !part.empty()) parts.push_back(part);
+            if (painting[rect] && index >= layers[rect].lowest && !part.empty()) parts.push_back(part);
         }
         if (parts.empty()) continue;
         if (const Item& item = shown_[index]; smoothedOverItsPixels(item)) {
@@ -424,9 +436,6 @@ void Renderer::repaint(const std::vector<Rect>& damage) {
         } else {
             paintRaster(canvas.get(), item, parts);
         }
-    }
-    for (std::size_t rect = 0; rect < damage.size(); ++rect) {
-        if (painting[rect]) reprints_.painted(contents[rect], damage[rect], image(), work_.lists);
     }
 }
 

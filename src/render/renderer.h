@@ -63,8 +63,19 @@ public:
 
 private:
     engine::Rect area() const;
+    /// What is painted in a rectangle of the damage.
+    struct Layers {
+        /// The topmost item that hides all beneath it there, if any.
+        std::size_t lowest = 0;
+        /// Whether the backdrop shows beneath: no item hides it.
+        bool onBackdrop = false;
+    };
+    std::vector<Layers> layersOf(const std::vector<engine::Rect>& damage) const;
     /// Paints the rectangles, which do not overlap, afresh, or copies them from an earlier picture.
     void repaint(const std::vector<engine::Rect>& damage);
+    /// Paints afresh the rectangles marked for painting.
+    void paint(const std::vector<engine::Rect>& damage, const std::vector<Layers>& layers,
+               const std::vector<bool>& painting) const;
     /// Kept while the pictures show the item.
     const Coverage& coverage(const Item& item) const;
     struct CoverageKey {

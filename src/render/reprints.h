@@ -33,13 +33,11 @@ public:
 
     /// Forgets everything, and keeps at most `bytes` of pixels from now on.
     void reset(std::size_t bytes);
-    /// Copies into the image what it showed in the rectangle the last time that it had this content there; false
-    /// where that is not kept. `picture` counts the pictures.
+    /// Copies into the image what it showed in the rectangle when it was kept with this content; false where none
+    /// is kept. `picture` counts the pictures.
     bool reprint(const Content& content, const engine::Rect& rect, cairo_surface_t* image, std::uint64_t picture);
     /// Tells what the image shows in the rectangle now, painted afresh.
     void painted(const Content& content, const engine::Rect& rect, cairo_surface_t* image, std::uint64_t picture);
-
-    std::size_t bytes() const { return bytes_; }
 
 private:
     struct Hash {
